@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace vx {
+
+class Texture;
+
+// A named rectangle of a texture (pixels, origin top left, untrimmed, unrotated).
+class SpriteFrame {
+public:
+    SpriteFrame(std::string name, Texture* texture, Rect rectInPixels)
+        : name_(std::move(name)), texture_(texture), rect_(rectInPixels) {}
+    const std::string& name() const { return name_; }
+    Texture* texture() const { return texture_; }
+    const Rect& rect() const { return rect_; }
+    Size size() const { return rect_.size; }
+
+private:
+    std::string name_;
+    Texture* texture_;
+    Rect rect_;
+};
+
+// Frame lists from atlases: an XML property list whose top dictionary has `texture` (the image file
+// next to the list) and `frames` (name -> {x, y, w, h}).
+class FrameCache {
+public:
+    static FrameCache& shared();
+
+    // Registers every frame of the list. `textureName` overrides the list's own `texture` entry
+    // (resource name, e.g. "UI/UI.png"). A malformed list or a missing image fails with one stderr
+    // line and adds nothing. Returns whether frames were added.
+    bool addFrames(const std::string& plistName, const std::string& textureName = "");
+    // Null when absent.
+    SpriteFrame* frame(const std::string& name) const;
+    // The frames named by `format` filled with first, first + 1, ... (one integer conversion, e.g.
+    // "Explode01_%02d.png"), at most `limit` of them, stopping at the first name the cache lacks.
+    std::vector<SpriteFrame*> sequence(const char* format, int first = 1, int limit = 32) const;
+    // A whole-picture frame for a loose file ("MainBG.jpg"), loaded on first use; null when missing.
+    SpriteFrame* frameForFile(const std::string& fileName);
+
+    bool isListLoaded(const std::string& plistName) const;
+    void removeAll();
+    std::size_t count() const { return frames_.size(); }
+
+private:
+    FrameCache() = default;
+    std::unordered_map<std::string, std::unique_ptr<SpriteFrame>> frames_;
+    std::unordered_map<std::string, std::unique_ptr<SpriteFrame>> fileFrames_;
+    std::vector<std::string> loadedLists_;
+};
+
+}  // namespace vx

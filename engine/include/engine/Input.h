@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace vx {
+
+class Layer;
+
+struct Touch {
+    int id = 0;
+    Vec2 location;          // design points, origin bottom left
+    Vec2 previousLocation;
+    Vec2 startLocation;
+};
+
+// Accelerometer reading in g.
+struct Acceleration {
+    double x = 0, y = 0, z = 0;
+    double timestamp = 0;
+};
+
+// Receives targeted single touches. onTouchBegan answering true claims the touch: its moved and
+// ended (or cancelled) events then go to this handler alone; with `swallows`, handlers of lower
+// priority never see it.
+class TouchHandler {
+public:
+    virtual ~TouchHandler();
+    virtual bool onTouchBegan(const Touch& touch) = 0;
+    virtual void onTouchMoved(const Touch&) {}
+    virtual void onTouchEnded(const Touch&) {}
+    virtual void onTouchCancelled(const Touch& t) { onTouchEnded(t); }
+};
+
+// Menus register at this priority (lower numbers are asked first), so they see touches before layers.
+constexpr int kMenuTouchPriority = -128;
+
+// Routes the host's input to the running scene. The host calls the *Began/Moved/Ended entries with
+// design points (Director::frameToDesign converts window pixels).
+class InputDispatcher {
+public:
+    static InputDispatcher& shared();
+
+    void addTouchHandler(TouchHandler* handler, int priority, bool swallows);
+    void removeTouchHandler(TouchHandler* handler);
+    void addAccelerometerLayer(Layer* layer);
+    void removeAccelerometerLayer(Layer* layer);
+    void addBackKeyLayer(Layer* layer);
+    void removeBackKeyLayer(Layer* layer);
+
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id, Vec2 location);
+    void cancelAllTouches();
+    void acceleration(const Acceleration& reading);
+    void backKey();
+
+    void clear();
+
+private:
+    InputDispatcher() = default;
+    struct Entry {
+        TouchHandler* handler;
+        int priority;
+        bool swallows;
+        unsigned long order;
+    };
+    struct Claim {
+        int touchId;
+        TouchHandler* handler;
+        Touch touch;
+    };
+    std::vector<Entry> handlers_;
+    std::vector<Claim> claims_;
+    std::vector<Layer*> accelLayers_, backKeyLayers_;
+    unsigned long nextOrder_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace vx {
+
+// A decoded picture kept in memory as RGBA8 (straight alpha), rows from the top. Renderers upload it
+// on first use and again whenever `generation()` changes (after a reload).
+class Texture {
+public:
+    const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    unsigned generation() const { return generation_; }
+
+private:
+    friend class TextureCache;
+    std::string path_;
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    unsigned generation_ = 0;
+};
+
+// Decodes and keeps pictures by resource name ("UI/UI.png"), resolved against the resource root.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // Root folder of the content; default $VX_RESOURCES if set, else the build's Resources folder.
+    void setResourceRoot(std::string root);
+    const std::string& resourceRoot() const { return root_; }
+    std::string fullPath(const std::string& name) const;
+
+    // Loads now (or returns the cached one); null with one stderr line when the file is missing or bad.
+    Texture* addImage(const std::string& name);
+    // Decodes on the loader thread; `done` runs on the main thread during a later frame, in the
+    // order pictures were queued (with null when the picture could not be loaded).
+    void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
+    // Delivers finished asynchronous loads; the director calls it once per frame.
+    void deliverCompletions();
+    // True while asynchronous loads are queued or undelivered.
+    bool hasPendingLoads() const;
+    // Blocks until every queued load is decoded (tests and headless start-up).
+    void waitForLoader();
+
+    Texture* get(const std::string& name) const;
+    // Decodes every cached texture again (after the graphics context was lost).
+    void reloadAll();
+    void removeAll();
+    std::size_t count() const;
+
+    ~TextureCache();
+
+private:
+    TextureCache();
+    struct Loader;
+    std::string root_;
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+    std::unique_ptr<Loader> loader_;
+};
+
+}  // namespace vx
