@@ -1,0 +1,197 @@
+#include "core/store/ProfileDisk.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vx::store {
+
+namespace {
+
+std::string errnoText() {
+    return std::strerror(errno);
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// mkdir -p; an existing folder is fine.
+bool makeFolders(const std::string& folder, std::string& why) {
+    std::string partial;
+    size_t start = 0;
+    while (start <= folder.size()) {
+        size_t slash = folder.find('/', start);
+        if (slash == std::string::npos) slash = folder.size();
+        partial = folder.substr(0, slash);
+        if (!partial.empty() && ::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+            why = "cannot create folder " + partial + ": " + errnoText();
+            return false;
+        }
+        start = slash + 1;
+    }
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = folder + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes a new file at `path` (replacing any leftover) and makes its contents durable.
+bool writeDurably(const std::string& path, const std::string& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot create " + path + ": " + errnoText();
+        return false;
+    }
+    bool ok = writeAll(fd, bytes.data(), bytes.size());
+    if (!ok) why = "cannot write " + path + ": " + errnoText();
+    if (ok && ::fsync(fd) != 0) {
+        why = "cannot sync " + path + ": " + errnoText();
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = "cannot close " + path + ": " + errnoText();
+        ok = false;
+    }
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Points `backupPath` at the current contents of `path` without ever leaving `path` missing: a hard
+// link when the file system has them, a durable copy otherwise.
+bool keepBackup(const std::string& path, const std::string& backupPath, std::string& why) {
+    const std::string staging = backupPath + ".tmp";
+    ::unlink(staging.c_str());
+    if (::link(path.c_str(), staging.c_str()) != 0) {
+        if (errno == ENOENT) return true;  // nothing to keep yet
+        std::string bytes;
+        if (readWholeFile(path, bytes, why) != ReadStatus::Ok || !writeDurably(staging, bytes, why))
+            return false;
+    }
+    if (::rename(staging.c_str(), backupPath.c_str()) != 0) {
+        why = "cannot replace " + backupPath + ": " + errnoText();
+        ::unlink(staging.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReadStatus readWholeFile(const std::string& path, std::string& out, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        why = errnoText();
+        return ReadStatus::Failed;
+    }
+    out.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            why = errnoText();
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (got == 0) break;
+        out.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+bool replaceFileAtomically(const std::string& path, const std::string& bytes, const std::string& backupPath,
+                           std::string& why) {
+    const std::string folder = folderOf(path);
+    if (!makeFolders(folder, why)) return false;
+    const std::string temporary = path + ".tmp";
+    if (!writeDurably(temporary, bytes, why)) return false;
+    // A backup that cannot be made does not stop the save: the new file matters more.
+    std::string backupWhy;
+    if (!backupPath.empty()) keepBackup(path, backupPath, backupWhy);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        why = "cannot rename " + temporary + " to " + path + ": " + errnoText();
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (!syncFolder(folder)) {
+        why = "cannot sync folder " + folder + ": " + errnoText();
+        return false;
+    }
+    return true;
+}
+
+std::string moveAside(const std::string& path, const std::string& suffix) {
+    for (int number = 0; number < 1000; ++number) {
+        const std::string target = path + suffix + (number == 0 ? "" : "." + std::to_string(number));
+        // link() refuses an existing target, so an earlier file is never replaced.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            ::unlink(path.c_str());
+            syncFolder(folderOf(path));
+            return target;
+        }
+        if (errno == EEXIST) continue;
+        // No hard links here: rename, after checking the name is free.
+        struct stat info;
+        if (::lstat(target.c_str(), &info) == 0) continue;
+        if (::rename(path.c_str(), target.c_str()) == 0) {
+            syncFolder(folderOf(path));
+            return target;
+        }
+        return std::string();
+    }
+    return std::string();
+}
+
+std::string defaultProfilePath() {
+    const char* explicitPath = std::getenv("VX_PROFILE");
+    if (explicitPath != nullptr && explicitPath[0] != '\0') return explicitPath;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // Relative values are invalid for this variable and are ignored.
+    if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/vantorix/profile.xml";
+    std::string home;
+    const char* homeEnv = std::getenv("HOME");
+    if (homeEnv != nullptr && homeEnv[0] != '\0') {
+        home = homeEnv;
+    } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
+        home = user->pw_dir;
+    }
+    if (home.empty()) return "vantorix-profile.xml";
+    return home + "/.local/share/vantorix/profile.xml";
+}
+
+}  // namespace vx::store

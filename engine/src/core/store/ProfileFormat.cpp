@@ -1,0 +1,122 @@
+#include "core/store/ProfileFormat.h"
+
+#include <charconv>
+#include <cstring>
+#include <system_error>
+
+#include <tinyxml2.h>
+
+namespace vx::store {
+
+namespace {
+
+constexpr const char* kRoot = "profile";
+constexpr int kVersion = 1;
+
+const char* elementName(Store::Type type) {
+    switch (type) {
+        case Store::Type::Int:
+            return "int";
+        case Store::Type::Bool:
+            return "bool";
+        case Store::Type::Float:
+            return "float";
+    }
+    return "int";
+}
+
+// Shortest text that reads back to the very same float; locale-independent, unlike printf.
+std::string floatText(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+template <typename Number>
+bool parseNumber(const char* text, Number& out) {
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool parseValue(const char* name, const char* text, Store::Value& out) {
+    if (std::strcmp(name, "int") == 0) {
+        out.type = Store::Type::Int;
+        return parseNumber(text, out.i);
+    }
+    if (std::strcmp(name, "float") == 0) {
+        out.type = Store::Type::Float;
+        return parseNumber(text, out.f);
+    }
+    out.type = Store::Type::Bool;
+    if (std::strcmp(text, "true") == 0) {
+        out.b = true;
+        return true;
+    }
+    out.b = false;
+    return std::strcmp(text, "false") == 0;
+}
+
+}  // namespace
+
+std::string formatProfile(const Store::Values& values) {
+    tinyxml2::XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration());
+    tinyxml2::XMLElement* root = doc.NewElement(kRoot);
+    root->SetAttribute("version", kVersion);
+    doc.InsertEndChild(root);
+    for (const auto& [key, value] : values) {
+        tinyxml2::XMLElement* entry = doc.NewElement(elementName(value.type));
+        entry->SetAttribute("key", key.c_str());
+        switch (value.type) {
+            case Store::Type::Int:
+                entry->SetAttribute("value", value.i);
+                break;
+            case Store::Type::Bool:
+                entry->SetAttribute("value", value.b ? "true" : "false");
+                break;
+            case Store::Type::Float:
+                entry->SetAttribute("value", floatText(value.f).c_str());
+                break;
+        }
+        root->InsertEndChild(entry);
+    }
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+}
+
+bool parseProfile(const std::string& text, Store::Values& out, std::string& why) {
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        why = std::string("not well-formed XML (") + doc.ErrorName() + " at line " +
+              std::to_string(doc.ErrorLineNum()) + ")";
+        return false;
+    }
+    const tinyxml2::XMLElement* root = doc.RootElement();
+    if (root == nullptr || std::strcmp(root->Name(), kRoot) != 0) {
+        why = "no <profile> element";
+        return false;
+    }
+    Store::Values values;
+    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry != nullptr;
+         entry = entry->NextSiblingElement()) {
+        const char* name = entry->Name();
+        // Elements a later version may add are skipped, not treated as damage.
+        if (std::strcmp(name, "int") != 0 && std::strcmp(name, "bool") != 0 &&
+            std::strcmp(name, "float") != 0)
+            continue;
+        const char* key = entry->Attribute("key");
+        const char* valueText = entry->Attribute("value");
+        Store::Value value;
+        if (key == nullptr || valueText == nullptr || !parseValue(name, valueText, value)) {
+            why = std::string("bad <") + name + "> entry at line " + std::to_string(entry->GetLineNum());
+            return false;
+        }
+        values[key] = value;
+    }
+    out = std::move(values);
+    return true;
+}
+
+}  // namespace vx::store
