@@ -6,6 +6,6 @@ class Scene;
 
 // The level selection screen: a plain scene named "CLevelScene" holding the screen's one layer.
 class CLevelScene {
-public:
+  public:
     static vx::Scene* create();
 };

@@ -6,6 +6,6 @@ class Scene;
 
 // The main menu screen: a plain scene named "CMainUIScene" holding the screen's one layer.
 class CMainUIScene {
-public:
+  public:
     static vx::Scene* create();
 };

@@ -6,6 +6,6 @@ class Scene;
 
 // The mission briefing screen: a plain scene named "CMissionScene" holding the screen's one layer.
 class CMissionScene {
-public:
+  public:
     static vx::Scene* create();
 };

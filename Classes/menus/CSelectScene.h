@@ -6,6 +6,6 @@ class Scene;
 
 // The plane selection screen: a plain scene named "CSelectScene" holding the screen's one layer.
 class CSelectScene {
-public:
+  public:
     static vx::Scene* create();
 };

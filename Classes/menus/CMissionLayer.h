@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class CMissionLayer : public vx::Layer {
+  public:
+    bool init() override;
+};

@@ -1,0 +1,64 @@
+#include "menus/MenuArt.h"
+
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/HostBridge.h"
+#include "engine/Sprite.h"
+
+namespace menus {
+
+namespace {
+constexpr const char* kHostClass = "com/quorix/tvbnwqep/Vantorix";
+constexpr int kChinese = 1;
+}  // namespace
+
+std::string languagePrefix() {
+    return vx::Director::shared().getLanguage() == kChinese ? "CN_" : "EN_";
+}
+
+std::string localized(const char* format) {
+    char name[128];
+    std::snprintf(name, sizeof name, format, languagePrefix().c_str());
+    return name;
+}
+
+std::string localized(const char* format, int number) {
+    char name[128];
+    std::snprintf(name, sizeof name, format, languagePrefix().c_str(), number);
+    return name;
+}
+
+vx::Sprite* menuPicture(const std::string& name) {
+    vx::Sprite* sprite = vx::Sprite::create(name);
+    return sprite ? sprite : vx::Sprite::createEmpty();
+}
+
+vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback) {
+    return vx::MenuItem::create(menuPicture(name), nullptr, nullptr, std::move(callback));
+}
+
+vx::Sprite* addBackground(vx::Node* parent, bool dimmed) {
+    const vx::Size visible = vx::Director::shared().getVisibleSize();
+    vx::Sprite* background = menuPicture("MainBG.png");
+    background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+    if (dimmed) background->setColor(kDimmedColor);
+    parent->addChild(background);
+    return background;
+}
+
+vx::Vec2 lowerLeftCorner(vx::Size itemSize) {
+    const vx::Size visible = vx::Director::shared().getVisibleSize();
+    return {-0.5f * visible.width + 0.6f * itemSize.width, 0.6f * itemSize.height - 0.5f * visible.height};
+}
+
+vx::Vec2 lowerRightCorner(vx::Size itemSize) {
+    const vx::Size visible = vx::Director::shared().getVisibleSize();
+    return {0.5f * visible.width - 0.6f * itemSize.width, 0.6f * itemSize.height - 0.5f * visible.height};
+}
+
+void callHost(const char* method) {
+    vx::HostBridge::shared().callStatic(kHostClass, method, "()V");
+}
+
+}  // namespace menus

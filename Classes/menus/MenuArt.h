@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Menu.h"
+
+namespace vx {
+class Node;
+class Sprite;
+}  // namespace vx
+
+// Pieces every menu screen builds the same way.
+namespace menus {
+
+// "CN_" when the device language is Chinese, else "EN_": the start of every picture name with words.
+std::string languagePrefix();
+// `format` with its one "%s" filled with the language prefix ("%sBack.png" -> "EN_Back.png").
+std::string localized(const char* format);
+// `format` with the language prefix and one number ("%sLevel%02d.png", 3 -> "EN_Level03.png").
+std::string localized(const char* format, int number);
+
+// A sprite of the named frame or picture; an empty sprite when the content lacks it, so a missing
+// picture shows nothing instead of taking the screen down.
+vx::Sprite* menuPicture(const std::string& name);
+// A button showing the same picture when normal, pressed and disabled.
+vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback);
+
+// "MainBG.png" centred on `parent`; dimmed to (51, 51, 51) behind the selection screens.
+vx::Sprite* addBackground(vx::Node* parent, bool dimmed);
+constexpr vx::Color3 kDimmedColor{51, 51, 51};
+
+// Offsets from the screen centre that put an item of `itemSize` in a lower corner (menus sit at the
+// centre of the screen).
+vx::Vec2 lowerLeftCorner(vx::Size itemSize);
+vx::Vec2 lowerRightCorner(vx::Size itemSize);
+
+// Calls a static "()V" method of the host app; a host without it is skipped silently.
+void callHost(const char* method);
+
+}  // namespace menus
