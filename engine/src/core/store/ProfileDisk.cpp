@@ -113,7 +113,8 @@ bool keepBackup(const std::string& path, const std::string& backupPath, std::str
 ReadStatus readWholeFile(const std::string& path, std::string& out, std::string& why) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
+        // A path through a plain file cannot hold a profile yet either: nothing to load.
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
         why = errnoText();
         return ReadStatus::Failed;
     }
