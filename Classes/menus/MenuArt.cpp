@@ -3,13 +3,11 @@
 #include <cstdio>
 
 #include "engine/Director.h"
-#include "engine/HostBridge.h"
 #include "engine/Sprite.h"
 
 namespace menus {
 
 namespace {
-constexpr const char* kHostClass = "com/quorix/tvbnwqep/Vantorix";
 constexpr int kChinese = 1;
 }  // namespace
 
@@ -47,18 +45,14 @@ vx::Sprite* addBackground(vx::Node* parent, bool dimmed) {
     return background;
 }
 
-vx::Vec2 lowerLeftCorner(vx::Size itemSize) {
+vx::MenuItem* cornerButton(const std::string& name, vx::MenuCallback callback, Corner corner) {
+    vx::MenuItem* button = menuButton(name, std::move(callback));
     const vx::Size visible = vx::Director::shared().getVisibleSize();
-    return {-0.5f * visible.width + 0.6f * itemSize.width, 0.6f * itemSize.height - 0.5f * visible.height};
-}
-
-vx::Vec2 lowerRightCorner(vx::Size itemSize) {
-    const vx::Size visible = vx::Director::shared().getVisibleSize();
-    return {0.5f * visible.width - 0.6f * itemSize.width, 0.6f * itemSize.height - 0.5f * visible.height};
-}
-
-void callHost(const char* method) {
-    vx::HostBridge::shared().callStatic(kHostClass, method, "()V");
+    const vx::Size size = button->getContentSize();
+    const float inset = 0.6f * size.width - 0.5f * visible.width;
+    button->setPosition(corner == Corner::LowerLeft ? inset : -inset,
+                        0.6f * size.height - 0.5f * visible.height);
+    return button;
 }
 
 }  // namespace menus

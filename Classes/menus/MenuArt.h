@@ -30,12 +30,9 @@ vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback);
 vx::Sprite* addBackground(vx::Node* parent, bool dimmed);
 constexpr vx::Color3 kDimmedColor{51, 51, 51};
 
-// Offsets from the screen centre that put an item of `itemSize` in a lower corner (menus sit at the
-// centre of the screen).
-vx::Vec2 lowerLeftCorner(vx::Size itemSize);
-vx::Vec2 lowerRightCorner(vx::Size itemSize);
-
-// Calls a static "()V" method of the host app; a host without it is skipped silently.
-void callHost(const char* method);
+// A button placed in a lower corner of the screen, 0.6 of its size in from both edges (as an offset
+// from the screen centre, where menus sit).
+enum class Corner { LowerLeft, LowerRight };
+vx::MenuItem* cornerButton(const std::string& name, vx::MenuCallback callback, Corner corner);
 
 }  // namespace menus
