@@ -61,6 +61,14 @@ public:
 
 private:
     InputDispatcher() = default;
+    // Handlers may register and unregister from inside their own events: while a dispatch runs,
+    // removals only blank their entries and additions wait; both settle when the outermost returns.
+    class DispatchScope;
+    void settle();
+    void insertHandler(TouchHandler* handler, int priority, bool swallows);
+    enum class Finish { Ended, Cancelled };
+    void finishClaims(int touchId, bool allTouches, Vec2 location, Finish how);
+    void removeLayer(std::vector<Layer*>& layers, Layer* layer);
     struct Entry {
         TouchHandler* handler;
         int priority;
@@ -75,6 +83,8 @@ private:
     std::vector<Entry> handlers_;
     std::vector<Claim> claims_;
     std::vector<Layer*> accelLayers_, backKeyLayers_;
+    std::vector<Entry> pendingAdds_;
+    int dispatchDepth_ = 0;
     unsigned long nextOrder_ = 0;
 };
 

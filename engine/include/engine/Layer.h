@@ -9,6 +9,7 @@ namespace vx {
 // readings and the back key once enabled, and only while it is part of the running scene.
 class Layer : public Node, public TouchHandler {
 public:
+    ~Layer() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;

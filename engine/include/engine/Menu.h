@@ -30,7 +30,7 @@ public:
 
     bool init(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
 
-    void setEnabled(bool enabled);
+    virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
 
@@ -54,6 +54,8 @@ public:
 
 protected:
     void updateImagesVisibility();
+    // Puts `image` in place of `slot` (either may be null), centred in the item.
+    void replaceImage(Node*& slot, Node* image);
     Node* normal_ = nullptr;
     Node* selected_ = nullptr;
     Node* disabled_ = nullptr;
@@ -77,9 +79,12 @@ public:
     void selected() override;
     void unselected() override;
     void activate() override;
+    // Enables or disables the sub-items with it, so a disabled switch shows their disabled pictures.
+    void setEnabled(bool enabled) override;
 
 private:
-    std::vector<MenuItem*> items_;
+    void layoutItems();
+    std::vector<MenuItem*> items_;  // children of the switch
     unsigned index_ = 0;
 };
 
@@ -104,8 +109,9 @@ public:
 
 private:
     MenuItem* itemAt(Vec2 location) const;
+    bool isPressableAt(const MenuItem& item, Vec2 location) const;
     bool enabled_ = true;
-    MenuItem* tracked_ = nullptr;
+    WeakRef<MenuItem> tracked_;  // the item the current touch began on
 };
 
 }  // namespace vx

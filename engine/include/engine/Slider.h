@@ -12,8 +12,8 @@ class Sprite;
 
 // A horizontal slider: a track, a progress picture filled up to the value and a thumb. Anchor
 // (0.5, 0.5); content size = the track's. A touch that begins on the track or thumb while enabled
-// claims it; moving sets the value from the finger's x. The callback fires whenever the value changes
-// through a touch (not through setValue).
+// claims it; the touch and its moves set the value from the finger's x. The callback fires whenever the
+// value changes through a touch (not through setValue). Disabled sliders are drawn dimmed.
 class Slider : public Node, public TouchHandler {
 public:
     using Callback = std::function<void(Slider*)>;
@@ -45,6 +45,8 @@ public:
 private:
     void layout();
     void setValueFromTouch(const Touch& touch);
+    float valueSpanLeft() const;
+    float valueSpanWidth() const;
     Sprite* track_ = nullptr;
     Node* progress_ = nullptr;  // a ProgressBar
     Sprite* thumb_ = nullptr;

@@ -24,6 +24,7 @@ public:
 private:
     friend class TextureCache;
     std::string path_;
+    std::string file_;  // where it was decoded from, for reloads
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     unsigned generation_ = 0;
@@ -41,6 +42,8 @@ public:
 
     // Loads now (or returns the cached one); null with one stderr line when the file is missing or bad.
     Texture* addImage(const std::string& name);
+    // The same, silent: on failure `whyNot` receives the reason (for callers that report it their way).
+    Texture* addImage(const std::string& name, std::string* whyNot);
     // Decodes on the loader thread; `done` runs on the main thread during a later frame, in the
     // order pictures were queued (with null when the picture could not be loaded).
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);

@@ -1,0 +1,142 @@
+#include "core/frames/AtlasList.h"
+
+#include <tinyxml2.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace vx {
+
+namespace {
+
+using tinyxml2::XMLElement;
+
+bool isNamed(const XMLElement* e, const char* name) {
+    return e && std::string_view(e->Name()) == name;
+}
+
+std::string textOf(const XMLElement* e) {
+    const char* t = e->GetText();
+    return t ? t : "";
+}
+
+bool parseInteger(const std::string& text, int& out) {
+    const char* begin = text.c_str();
+    while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r') ++begin;
+    if (!*begin) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
+    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Walks a <dict>: calls visit(key, value) for each <key> and the element after it.
+template <class Visit>
+bool forEachEntry(const XMLElement* dict, std::string& error, Visit visit) {
+    for (const XMLElement* key = dict->FirstChildElement(); key; key = key->NextSiblingElement()) {
+        if (!isNamed(key, "key")) {
+            error = std::string("expected <key> in a dictionary, found <") + key->Name() + ">";
+            return false;
+        }
+        const XMLElement* value = key->NextSiblingElement();
+        if (!value) {
+            error = "key \"" + textOf(key) + "\" has no value";
+            return false;
+        }
+        if (!visit(textOf(key), value)) return false;
+        key = value;
+    }
+    return true;
+}
+
+bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& frame, std::string& error) {
+    frame.name = name;
+    bool seen[4] = {false, false, false, false};
+    const bool ok = forEachEntry(dict, error, [&](const std::string& key, const XMLElement* value) {
+        static const char* const kKeys[4] = {"x", "y", "w", "h"};
+        int* const slots[4] = {&frame.x, &frame.y, &frame.w, &frame.h};
+        for (int i = 0; i < 4; ++i) {
+            if (key != kKeys[i]) continue;
+            if (!isNamed(value, "integer") || !parseInteger(textOf(value), *slots[i])) {
+                error = "frame \"" + name + "\": " + key + " is not an integer";
+                return false;
+            }
+            seen[i] = true;
+        }
+        return true;  // other keys are left for later versions of the format
+    });
+    if (!ok) return false;
+    if (!(seen[0] && seen[1] && seen[2] && seen[3])) {
+        error = "frame \"" + name + "\" lacks one of x, y, w, h";
+        return false;
+    }
+    if (frame.x < 0 || frame.y < 0 || frame.w <= 0 || frame.h <= 0) {
+        error = "frame \"" + name + "\" has a negative position or an empty size";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readAtlasList(const std::string& path, AtlasList& out, std::string& error) {
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+        error = doc.ErrorID() == tinyxml2::XML_ERROR_FILE_NOT_FOUND ? "no such file" : doc.ErrorStr();
+        return false;
+    }
+    const XMLElement* plist = doc.RootElement();
+    const XMLElement* top = plist ? plist->FirstChildElement() : nullptr;
+    if (!isNamed(plist, "plist") || !isNamed(top, "dict")) {
+        error = "not a property list with a top dictionary";
+        return false;
+    }
+    AtlasList list;
+    bool haveTexture = false, haveFrames = false;
+    const bool ok = forEachEntry(top, error, [&](const std::string& key, const XMLElement* value) {
+        if (key == "texture") {
+            if (!isNamed(value, "string") || textOf(value).empty()) {
+                error = "texture is not a file name";
+                return false;
+            }
+            list.texture = textOf(value);
+            haveTexture = true;
+        } else if (key == "frames") {
+            if (!isNamed(value, "dict")) {
+                error = "frames is not a dictionary";
+                return false;
+            }
+            haveFrames = true;
+            std::unordered_set<std::string> names;
+            return forEachEntry(value, error, [&](const std::string& name, const XMLElement* frameDict) {
+                if (name.empty() || !isNamed(frameDict, "dict")) {
+                    error = "frame \"" + name + "\" is not a named dictionary";
+                    return false;
+                }
+                if (!names.insert(name).second) {
+                    error = "frame \"" + name + "\" appears twice";
+                    return false;
+                }
+                AtlasListFrame frame;
+                if (!readFrame(name, frameDict, frame, error)) return false;
+                list.frames.push_back(std::move(frame));
+                return true;
+            });
+        }
+        return true;
+    });
+    if (!ok) return false;
+    if (!haveTexture || !haveFrames) {
+        error = haveTexture ? "no frames dictionary" : "no texture entry";
+        return false;
+    }
+    out = std::move(list);
+    return true;
+}
+
+}  // namespace vx

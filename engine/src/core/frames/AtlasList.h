@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx {
+
+// One frame as the list states it: a rectangle of the image in pixels, origin top left.
+struct AtlasListFrame {
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The contents of an atlas frame list (an XML property list).
+struct AtlasList {
+    std::string texture;  // image file name, relative to the list's folder
+    std::vector<AtlasListFrame> frames;
+};
+
+// Reads the list at `path`; false with `error` set (one line, no path) when it is missing or malformed.
+bool readAtlasList(const std::string& path, AtlasList& out, std::string& error);
+
+}  // namespace vx

@@ -1,0 +1,36 @@
+#include "core/sprite/TexturedQuad.h"
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+#include <utility>
+
+namespace vx {
+
+Color4 drawColor(const Node& node) {
+    const Color3 c = node.getColor();
+    return {c.r, c.g, c.b, node.getOpacity()};
+}
+
+UvRect uvRectFor(const Texture& texture, const Rect& pixels, bool flipX, bool flipY) {
+    const float w = texture.width() > 0 ? static_cast<float>(texture.width()) : 1.0f;
+    const float h = texture.height() > 0 ? static_cast<float>(texture.height()) : 1.0f;
+    UvRect uv{pixels.minX() / w, pixels.minY() / h, pixels.maxX() / w, pixels.maxY() / h};
+    if (flipX) std::swap(uv.left, uv.right);
+    if (flipY) std::swap(uv.top, uv.bottom);
+    return uv;
+}
+
+Quad texturedQuad(const Texture* texture, const Affine& world, const Rect& local, const UvRect& uv,
+                  Color4 color) {
+    Quad q;
+    q.texture = texture;
+    q.color = color;
+    q.corners[0] = {world.apply({local.minX(), local.minY()}), uv.left, uv.bottom};
+    q.corners[1] = {world.apply({local.maxX(), local.minY()}), uv.right, uv.bottom};
+    q.corners[2] = {world.apply({local.maxX(), local.maxY()}), uv.right, uv.top};
+    q.corners[3] = {world.apply({local.minX(), local.maxY()}), uv.left, uv.top};
+    return q;
+}
+
+}  // namespace vx

@@ -1,0 +1,67 @@
+#include "core/texture/ImageFile.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace vx {
+
+namespace {
+
+// Far above any atlas the game ships; stops a hostile header from asking for gigabytes.
+constexpr int kMaxSide = 16384;
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    unsigned char buffer[64 * 1024];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    if (std::ferror(file.get())) {
+        error = "read error";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DecodedImage decodeImageFile(const std::string& path) {
+    DecodedImage image;
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, bytes, image.error)) return image;
+    if (bytes.empty()) {
+        image.error = "empty file";
+        return image;
+    }
+    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), 0x7fffffff));
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
+        image.error = std::string("not a PNG or JPEG picture (") + stbi_failure_reason() + ")";
+        return image;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        image.error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " out of range";
+        return image;
+    }
+    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4), &stbi_image_free);
+    if (!decoded) {
+        image.error = std::string("cannot decode (") + stbi_failure_reason() + ")";
+        return image;
+    }
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(w) * h * 4);
+    return image;
+}
+
+}  // namespace vx

@@ -1,0 +1,174 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/texture/ImageFile.h"
+#include "core/texture/ResourceName.h"
+#include "core/texture/TextureLoader.h"
+#include "engine/Texture.h"
+
+namespace vx {
+
+namespace {
+
+std::string refusedNameMessage(const std::string& name) {
+    return "refusing picture name \"" + name + "\": not a relative path inside the resource folder";
+}
+
+std::string loadFailureMessage(const std::string& name, const std::string& reason) {
+    return "cannot load picture \"" + name + "\": " + reason;
+}
+
+void reportRefusedName(const std::string& name) {
+    std::fprintf(stderr, "vx: %s\n", refusedNameMessage(name).c_str());
+}
+
+void reportLoadFailure(const std::string& name, const std::string& reason) {
+    std::fprintf(stderr, "vx: %s\n", loadFailureMessage(name, reason).c_str());
+}
+
+}  // namespace
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::TextureCache() : loader_(std::make_unique<Loader>()) {
+    const char* env = std::getenv("VX_RESOURCES");
+    setResourceRoot(env && *env ? env : VX_DEFAULT_RESOURCES);
+}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setResourceRoot(std::string root) {
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    root_ = std::move(root);
+}
+
+std::string TextureCache::fullPath(const std::string& name) const {
+    const std::string clean = normalizedResourceName(name);
+    if (clean.empty()) return {};
+    if (root_.empty()) return clean;
+    if (root_ == "/") return "/" + clean;
+    return root_ + "/" + clean;
+}
+
+Texture* TextureCache::get(const std::string& name) const {
+    const auto it = textures_.find(normalizedResourceName(name));
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    std::string whyNot;
+    Texture* texture = addImage(name, &whyNot);
+    if (!texture) std::fprintf(stderr, "vx: %s\n", whyNot.c_str());
+    return texture;
+}
+
+Texture* TextureCache::addImage(const std::string& name, std::string* whyNot) {
+    const std::string clean = normalizedResourceName(name);
+    if (clean.empty()) {
+        if (whyNot) *whyNot = refusedNameMessage(name);
+        return nullptr;
+    }
+    if (const auto it = textures_.find(clean); it != textures_.end()) return it->second.get();
+    const std::string file = fullPath(clean);
+    DecodedImage image = decodeImageFile(file);
+    if (!image.ok()) {
+        if (whyNot) *whyNot = loadFailureMessage(name, image.error + " (" + file + ")");
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>();
+    texture->path_ = clean;
+    texture->file_ = file;
+    texture->width_ = image.width;
+    texture->height_ = image.height;
+    texture->pixels_ = std::move(image.pixels);
+    Texture* raw = texture.get();
+    textures_.emplace(clean, std::move(texture));
+    return raw;
+}
+
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done) {
+    Loader::Pending entry;
+    entry.id = loader_->nextId++;
+    entry.name = normalizedResourceName(name);
+    entry.shown = name;
+    entry.done = std::move(done);
+    // Refused and already cached names need no decoding but still complete in queue order.
+    entry.ready = entry.name.empty() || textures_.count(entry.name) > 0;
+    if (!entry.ready) loader_->thread.submit(entry.id, fullPath(entry.name));
+    loader_->pending.push_back(std::move(entry));
+}
+
+void TextureCache::deliverCompletions() {
+    auto& pending = loader_->pending;
+    if (pending.empty()) return;
+    for (auto& result : loader_->thread.takeFinished()) {
+        for (auto& entry : pending) {
+            if (entry.id != result.id) continue;
+            entry.image = std::move(result.image);
+            entry.ready = entry.decoded = true;
+            break;
+        }
+    }
+    // Only loads queued before this call: a completion handler that queues more waits for a later frame.
+    for (std::size_t budget = pending.size(); budget > 0 && !pending.empty() && pending.front().ready;
+         --budget) {
+        Loader::Pending entry = std::move(pending.front());
+        pending.pop_front();
+        Texture* texture = nullptr;
+        if (entry.name.empty()) {
+            reportRefusedName(entry.shown);
+        } else if (Texture* cached = get(entry.name)) {
+            texture = cached;  // loaded meanwhile, or queued twice
+        } else if (!entry.decoded) {
+            texture = addImage(entry.name);  // was cached when queued, removed since
+        } else if (entry.image.ok()) {
+            auto owned = std::make_unique<Texture>();
+            owned->path_ = entry.name;
+            owned->file_ = fullPath(entry.name);
+            owned->width_ = entry.image.width;
+            owned->height_ = entry.image.height;
+            owned->pixels_ = std::move(entry.image.pixels);
+            texture = owned.get();
+            textures_.emplace(entry.name, std::move(owned));
+        } else {
+            reportLoadFailure(entry.shown, entry.image.error + " (" + fullPath(entry.name) + ")");
+        }
+        if (entry.done) entry.done(texture);
+    }
+}
+
+bool TextureCache::hasPendingLoads() const {
+    return !loader_->pending.empty();
+}
+
+void TextureCache::waitForLoader() {
+    loader_->thread.waitIdle();
+}
+
+void TextureCache::reloadAll() {
+    for (auto& [name, texture] : textures_) {
+        DecodedImage image = decodeImageFile(texture->file_);
+        if (!image.ok()) {
+            // Keep the pixels we have: a picture that vanished from disk must not blank the screen.
+            reportLoadFailure(name, image.error + " (" + texture->file_ + "), keeping the previous pixels");
+            continue;
+        }
+        texture->width_ = image.width;
+        texture->height_ = image.height;
+        texture->pixels_ = std::move(image.pixels);
+        ++texture->generation_;
+    }
+}
+
+void TextureCache::removeAll() {
+    textures_.clear();
+}
+
+std::size_t TextureCache::count() const {
+    return textures_.size();
+}
+
+}  // namespace vx

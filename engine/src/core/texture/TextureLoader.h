@@ -1,0 +1,69 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/texture/ImageFile.h"
+#include "engine/Texture.h"
+
+namespace vx {
+
+// Decodes queued pictures on one background thread. Its results are handed back to the main thread
+// only through takeFinished(); the loader never touches the texture cache itself.
+class ImageLoaderThread {
+  public:
+    struct Result {
+        std::uint64_t id = 0;
+        DecodedImage image;
+    };
+
+    ImageLoaderThread() = default;
+    ImageLoaderThread(const ImageLoaderThread&) = delete;
+    ImageLoaderThread& operator=(const ImageLoaderThread&) = delete;
+    ~ImageLoaderThread();
+
+    void submit(std::uint64_t id, std::string file);
+    // Decoded pictures since the last call, in the order they were submitted.
+    std::vector<Result> takeFinished();
+    // Blocks until every submitted picture is decoded.
+    void waitIdle();
+
+  private:
+    struct Job {
+        std::uint64_t id;
+        std::string file;
+    };
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<Result> finished_;
+    bool busy_ = false, stopping_ = false;
+    std::thread thread_;
+};
+
+// The asynchronous side of the texture cache; everything but `thread` is main-thread only.
+struct TextureCache::Loader {
+    struct Pending {
+        std::uint64_t id = 0;
+        std::string name;   // normalised resource name, empty when the name was refused
+        std::string shown;  // the name as the caller gave it, for messages
+        std::function<void(Texture*)> done;
+        bool ready = false;    // decoded (or needs no decoding)
+        bool decoded = false;  // `image` holds the loader's result
+        DecodedImage image;
+    };
+
+    std::deque<Pending> pending;
+    std::uint64_t nextId = 1;
+    ImageLoaderThread thread;
+};
+
+}  // namespace vx

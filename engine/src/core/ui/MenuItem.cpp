@@ -1,0 +1,101 @@
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+
+namespace vx {
+
+MenuItem* MenuItem::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
+    return vx::create<MenuItem>(normal, selected, disabled, std::move(callback));
+}
+
+MenuItem* MenuItem::createWithFrames(const std::string& normal, const std::string& selected,
+                                     const std::string& disabled, MenuCallback callback) {
+    auto picture = [](const std::string& name) { return name.empty() ? nullptr : Sprite::create(name); };
+    return create(picture(normal), picture(selected), picture(disabled), std::move(callback));
+}
+
+bool MenuItem::init(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    // One node cannot be a child twice; a repeated picture means "same as normal".
+    if (selected == normal) selected = nullptr;
+    if (disabled == normal || disabled == selected) disabled = nullptr;
+    // A missing normal picture leaves an item that draws nothing and cannot be hit, never a null one.
+    replaceImage(normal_, normal);
+    replaceImage(selected_, selected);
+    replaceImage(disabled_, disabled);
+    callback_ = std::move(callback);
+    updateImagesVisibility();
+    return true;
+}
+
+void MenuItem::replaceImage(Node*& slot, Node* image) {
+    if (slot == image) return;
+    if (slot) removeChild(slot, true);
+    slot = image;
+    if (&slot == &normal_) setContentSize(image ? image->getContentSize() : Size());
+    const Size size = getContentSize();
+    for (Node* picture : {normal_, selected_, disabled_}) {
+        if (!picture) continue;
+        picture->setAnchorPoint({0.5f, 0.5f});
+        picture->setPosition(size.width / 2, size.height / 2);
+    }
+    if (image) addChild(image);
+}
+
+void MenuItem::setNormalImage(Node* image) {
+    replaceImage(normal_, image);
+    updateImagesVisibility();
+}
+
+void MenuItem::setSelectedImage(Node* image) {
+    replaceImage(selected_, image == normal_ ? nullptr : image);
+    updateImagesVisibility();
+}
+
+void MenuItem::setDisabledImage(Node* image) {
+    replaceImage(disabled_, image == normal_ || image == selected_ ? nullptr : image);
+    updateImagesVisibility();
+}
+
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) isSelected_ = false;
+    updateImagesVisibility();
+}
+
+void MenuItem::updateImagesVisibility() {
+    Node* shown = normal_;
+    if (!enabled_ && disabled_) {
+        shown = disabled_;
+    } else if (enabled_ && isSelected_ && selected_) {
+        shown = selected_;
+    }
+    for (Node* picture : {normal_, selected_, disabled_}) {
+        if (picture) picture->setVisible(picture == shown);
+    }
+}
+
+void MenuItem::selected() {
+    if (!enabled_) return;
+    isSelected_ = true;
+    updateImagesVisibility();
+}
+
+void MenuItem::unselected() {
+    isSelected_ = false;
+    updateImagesVisibility();
+}
+
+void MenuItem::activate() {
+    if (!enabled_ || !callback_) return;
+    // A copy, so a handler that replaces this item's callback does not destroy the one running.
+    const MenuCallback callback = callback_;
+    callback(this);
+}
+
+Rect MenuItem::worldRect() const {
+    const Size size = getContentSize();
+    return nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
+}
+
+}  // namespace vx

@@ -1,0 +1,60 @@
+#include "engine/ProgressBar.h"
+
+#include <algorithm>
+
+#include "core/ui/ProgressFill.h"
+#include "engine/DrawList.h"
+#include "engine/FrameCache.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+namespace vx {
+
+ProgressBar* ProgressBar::create(Sprite* picture, Style style) {
+    return vx::create<ProgressBar>(picture, style);
+}
+
+ProgressBar* ProgressBar::createWithFrame(const std::string& frameName, Style style) {
+    return create(Sprite::create(frameName), style);
+}
+
+bool ProgressBar::init(Sprite* picture, Style style) {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    style_ = style;
+    // A missing picture still gives a working bar, one that draws nothing.
+    if (picture) {
+        picture->retain();
+        picture_ = picture;
+        setContentSize(picture->getContentSize());
+    }
+    return true;
+}
+
+ProgressBar::~ProgressBar() {
+    if (picture_) picture_->release();
+}
+
+void ProgressBar::setPercentage(float percent) {
+    // NaN compares false both ways; treat it as empty rather than let it reach the quads.
+    percent_ = percent > 0.0f ? std::min(percent, 100.0f) : 0.0f;
+}
+
+void ProgressBar::draw(DrawList& list, const Affine& world) const {
+    if (!picture_) return;
+    const SpriteFrame* frame = picture_->getDisplayFrame();
+    if (!frame || !frame->texture()) return;
+    const Color3 own = getColor(), pic = picture_->getColor();
+    const Color4 color{static_cast<uint8_t>(own.r * pic.r / 255), static_cast<uint8_t>(own.g * pic.g / 255),
+                       static_cast<uint8_t>(own.b * pic.b / 255),
+                       static_cast<uint8_t>(getOpacity() * picture_->getOpacity() / 255)};
+    const UvRect uv = uvRectFor(*frame->texture(), frame->rect(), picture_->isFlipX(), picture_->isFlipY());
+    const float fraction = percent_ / 100.0f;
+    if (style_ == Style::Radial) {
+        addRadialFill(list, frame->texture(), world, getContentSize(), uv, fraction, color);
+    } else {
+        addHorizontalFill(list, frame->texture(), world, getContentSize(), uv, fraction, color);
+    }
+}
+
+}  // namespace vx
