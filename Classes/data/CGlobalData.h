@@ -162,6 +162,8 @@ class CGlobalData {
 
   private:
     void fillTables();
+    template <typename Visitor>
+    void visitProfile(Visitor& visit);
     void writeProgress(unsigned index);
     int sumOfLevelScores() const;
     void clampProfile();

@@ -18,58 +18,66 @@ float volumeOr(float value, float fallback) {
 
 }  // namespace
 
-void CGlobalData::initProData() {
-    store->setInt(pk::kPlayerPoint, pk::kFirstPlayerPoint);
-    store->setInt(pk::kPlayerSpeed, pk::kFirstUpgradeLevel);
-    store->setInt(pk::kPlayerArmor, pk::kFirstUpgradeLevel);
-    store->setInt(pk::kPlayerAttack, pk::kFirstUpgradeLevel);
-    store->setInt(pk::kPlayerBouns, pk::kFirstUpgradeLevel);
-    for (int level = 1; level <= kCampaignLevelCount; ++level) store->setInt(pk::levelPointKey(level), 0);
-    store->setBool(pk::kMusic, pk::kFirstMusicMuted);
-    store->setBool(pk::kFX, pk::kFirstFXMuted);
-    store->setBool(pk::kTouch, pk::kFirstTouch);
-    store->setBool(pk::kGravity, pk::kFirstGravity);
-    store->setBool(pk::kRun, pk::kFirstRun);
-    store->setBool(pk::kDouble, pk::kFirstDouble);
-    store->setFloat(pk::kMusicValue, pk::kFirstVolume);
-    store->setFloat(pk::kFXValue, pk::kFirstVolume);
-    store->setFloat(pk::kDifficulty, pk::kFirstDifficulty);
-    for (int level = 1; level <= kLevelCount; ++level) store->setInt(pk::levelScoreKey(level), 0);
-    store->setInt(pk::kLevelUnlock, pk::kFirstLevelUnlock);
+// Every stored value with its key and first-run value, in the order of the profile's key table.
+template <typename Visitor>
+void CGlobalData::visitProfile(Visitor& visit) {
+    visit(pk::kPlayerPoint, playerPoint, pk::kFirstPlayerPoint);
+    visit(pk::kPlayerSpeed, playerSpeed, pk::kFirstUpgradeLevel);
+    visit(pk::kPlayerArmor, playerArmor, pk::kFirstUpgradeLevel);
+    visit(pk::kPlayerAttack, playerAttack, pk::kFirstUpgradeLevel);
+    visit(pk::kPlayerBouns, playerBouns, pk::kFirstUpgradeLevel);
+    for (int level = 1; level <= kCampaignLevelCount; ++level)
+        visit(pk::levelPointKey(level), levelPoint[level - 1], 0);
+    visit(pk::kMusic, musicMuted, pk::kFirstMusicMuted);
+    visit(pk::kFX, fxMuted, pk::kFirstFXMuted);
+    visit(pk::kTouch, touchControl, pk::kFirstTouch);
+    visit(pk::kGravity, gravityControl, pk::kFirstGravity);
+    visit(pk::kRun, runControl, pk::kFirstRun);
+    visit(pk::kDouble, doubleControl, pk::kFirstDouble);
+    visit(pk::kMusicValue, musicVolume, pk::kFirstVolume);
+    visit(pk::kFXValue, fxVolume, pk::kFirstVolume);
+    visit(pk::kDifficulty, difficultyVolume, pk::kFirstDifficulty);
+    for (int level = 1; level <= kLevelCount; ++level)
+        visit(pk::levelScoreKey(level), levelScore[level - 1], 0);
+    visit(pk::kLevelUnlock, levelUnlock, pk::kFirstLevelUnlock);
     for (int plane = 0; plane < kPlaneCount; ++plane)
-        store->setInt(pk::planeLevelUnlockKey(plane), pk::kFirstPlaneLevelUnlock);
-    store->setInt(pk::kPlaneUnlock, pk::kFirstPlaneUnlock);
+        visit(pk::planeLevelUnlockKey(plane), planeLevelUnlock[plane], pk::kFirstPlaneLevelUnlock);
+    visit(pk::kPlaneUnlock, unlockPlane, pk::kFirstPlaneUnlock);
+}
+
+namespace {
+
+struct WriteFirstRun {
+    vx::Store& store;
+    void operator()(const std::string& key, int&, int first) { store.setInt(key, first); }
+    void operator()(const std::string& key, bool&, bool first) { store.setBool(key, first); }
+    void operator()(const std::string& key, float&, float first) { store.setFloat(key, first); }
+};
+
+// A key missing from an existing profile reads as its first-run value, not as zero: zero would
+// switch off both steering modes and lock every level but the first.
+struct ReadStored {
+    vx::Store& store;
+    void operator()(const std::string& key, int& field, int first) { field = store.getInt(key, first); }
+    void operator()(const std::string& key, bool& field, bool first) { field = store.getBool(key, first); }
+    void operator()(const std::string& key, float& field, float first) { field = store.getFloat(key, first); }
+};
+
+}  // namespace
+
+void CGlobalData::initProData() {
+    planeLevelUnlock.resize(kPlaneCount);
+    WriteFirstRun write{*store};
+    visitProfile(write);
     store->setBool(pk::kExisted, true);
     // On disk at once, so a first run that ends before any other save still leaves a whole profile.
     store->flush();
 }
 
 void CGlobalData::loadProData() {
-    // A key missing from an existing profile reads as its first-run value, not as zero: zero would
-    // switch off both steering modes and lock every level but the first.
-    playerPoint = store->getInt(pk::kPlayerPoint, pk::kFirstPlayerPoint);
-    playerSpeed = store->getInt(pk::kPlayerSpeed, pk::kFirstUpgradeLevel);
-    playerArmor = store->getInt(pk::kPlayerArmor, pk::kFirstUpgradeLevel);
-    playerAttack = store->getInt(pk::kPlayerAttack, pk::kFirstUpgradeLevel);
-    playerBouns = store->getInt(pk::kPlayerBouns, pk::kFirstUpgradeLevel);
-    for (int level = 1; level <= kCampaignLevelCount; ++level)
-        levelPoint[level - 1] = store->getInt(pk::levelPointKey(level), 0);
-    musicMuted = store->getBool(pk::kMusic, pk::kFirstMusicMuted);
-    fxMuted = store->getBool(pk::kFX, pk::kFirstFXMuted);
-    touchControl = store->getBool(pk::kTouch, pk::kFirstTouch);
-    gravityControl = store->getBool(pk::kGravity, pk::kFirstGravity);
-    runControl = store->getBool(pk::kRun, pk::kFirstRun);
-    doubleControl = store->getBool(pk::kDouble, pk::kFirstDouble);
-    musicVolume = store->getFloat(pk::kMusicValue, pk::kFirstVolume);
-    fxVolume = store->getFloat(pk::kFXValue, pk::kFirstVolume);
-    difficultyVolume = store->getFloat(pk::kDifficulty, pk::kFirstDifficulty);
-    for (int level = 1; level <= kLevelCount; ++level)
-        levelScore[level - 1] = store->getInt(pk::levelScoreKey(level), 0);
-    levelUnlock = store->getInt(pk::kLevelUnlock, pk::kFirstLevelUnlock);
-    planeLevelUnlock.clear();
-    for (int plane = 0; plane < kPlaneCount; ++plane)
-        planeLevelUnlock.push_back(store->getInt(pk::planeLevelUnlockKey(plane), pk::kFirstPlaneLevelUnlock));
-    unlockPlane = store->getInt(pk::kPlaneUnlock, pk::kFirstPlaneUnlock);
+    planeLevelUnlock.assign(kPlaneCount, 0);
+    ReadStored read{*store};
+    visitProfile(read);
     clampProfile();
 }
 
