@@ -1,4 +1,6 @@
+#include <sys/stat.h>
 #include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -260,6 +262,19 @@ TEST_F(StoreTest, EarlierCorruptCopiesAreNeverOverwritten) {
     EXPECT_EQ(readFile(path + ".corrupt"), damaged[0]);
     EXPECT_EQ(readFile(path + ".corrupt.1"), damaged[1]);
     EXPECT_EQ(readFile(path + ".corrupt.2"), damaged[2]);
+}
+
+TEST_F(StoreTest, AFolderAtTheProfilePathIsLeftAlone) {
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    writeFile(path + "/keep.txt", "the player's own file");
+    CaptureStderr();
+    EXPECT_FALSE(store.has("anything"));
+    store.setInt("x", 1);
+    EXPECT_FALSE(store.flush());
+    const std::string err = GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;  // cannot load, cannot save
+    EXPECT_EQ(readFile(path + "/keep.txt"), "the player's own file");
+    EXPECT_FALSE(fileExists(path + ".corrupt"));
 }
 
 TEST_F(StoreTest, UnknownElementsFromALaterVersionAreSkipped) {

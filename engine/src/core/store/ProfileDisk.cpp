@@ -111,11 +111,18 @@ bool keepBackup(const std::string& path, const std::string& backupPath, std::str
 }  // namespace
 
 ReadStatus readWholeFile(const std::string& path, std::string& out, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe or device at the path cannot hang the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         // A path through a plain file cannot hold a profile yet either: nothing to load.
         if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
         why = errnoText();
+        return ReadStatus::Failed;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
         return ReadStatus::Failed;
     }
     out.clear();
@@ -157,6 +164,9 @@ bool replaceFileAtomically(const std::string& path, const std::string& bytes, co
 }
 
 std::string moveAside(const std::string& path, const std::string& suffix) {
+    // Only a damaged file is moved; a folder or device named by mistake stays where it is.
+    struct stat original;
+    if (::lstat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return std::string();
     for (int number = 0; number < 1000; ++number) {
         const std::string target = path + suffix + (number == 0 ? "" : "." + std::to_string(number));
         // link() refuses an existing target, so an earlier file is never replaced.
