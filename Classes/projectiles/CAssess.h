@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "data/GameTypes.h"
+#include "engine/Sprite.h"
+
+// A short-lived popup where something happened in battle: two per kill (a remark and a kill
+// notice), one per pickup. It pops to 1.5 times its size, settles back and removes itself after
+// 0.3 s. The picture is "%sAssess%02d.png" with the language prefix and kind + 1. Depth 58.
+class CAssess : public vx::Sprite {
+  public:
+    static constexpr int kDepth = 58;
+    static constexpr int kChineseLanguage = 1;
+
+    static CAssess* createAssess(ASSESS_DATA data);
+    ~CAssess() override;
+
+    void createSprite();
+    void removeCallback();
+
+    const ASSESS_DATA& getData() const { return data; }
+    const std::string& getPrefix() const { return prefix; }
+
+  private:
+    vx::Size winSize;
+    ASSESS_DATA data;
+    int language = 0;
+    std::string prefix;
+};

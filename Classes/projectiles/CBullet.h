@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/GameTypes.h"
+#include "engine/Object.h"
+#include "engine/Sprite.h"
+
+// Every projectile of the battle, the player's and the enemies' alike. The firing code fills a
+// BULLET_DATA, creates the bullet with the owner's tag (40000 player, 30000 enemy), sets its position
+// and adds it to the battle layer; from then on the bullet moves, homes, hits and removes itself.
+// Split by concern: construction (CBullet.cpp), motion and homing (CBulletMotion.cpp), hits
+// (CBulletHits.cpp).
+class CBullet : public vx::Sprite {
+  public:
+    enum State : int {
+        kConstructed = 0,
+        kFlying = 1,
+        kExploding = 2,  // a homing rocket that was shot down
+        kFinished = 3,   // removed on its next update
+    };
+
+    static constexpr int kPlayerTag = 40000;
+    static constexpr int kEnemyTag = 30000;
+    static constexpr int kRocketHitPoints = 30;
+    static constexpr int kEndlessLevel = 8;
+
+    // Builds the picture by the construction kind `kind`; motion and hits follow `data.kind`.
+    static CBullet* createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind);
+
+    ~CBullet() override;
+    void onEnter() override;  // records the start position the sine kinds weave around
+
+    void bulletUpdate(float dt);
+    void moveLogic(float dt);
+    void checkTarget();
+    void fighterLogic();
+    bool isCheck() const { return state == kConstructed || state == kFlying; }
+    void underAttack(int damage);  // a player bullet hitting an enemy rocket
+    void runEffect();
+    void removeSelf() { state = kFinished; }
+
+    BULLET_KINDS getKind() const { return data.kind; }
+
+    // Read-only views for tests and the enemies that fire them.
+    const BULLET_DATA& getData() const { return data; }
+    int getState() const { return state; }
+    vx::Node* getTarget() const { return target.get(); }
+    int getTargetTag() const { return targetTag; }
+    float getTurnRate() const { return turnRate; }
+    int getBossNumber() const { return bossNumber; }
+    float getAge() const { return age; }
+    vx::Vec2 getStartPos() const { return startPos; }
+    int getHitPoints() const { return hitPoints; }
+
+  private:
+    void buildPicture(BULLET_KINDS kind);
+    void createSprite(BULLET_KINDS kind);
+    void createFireBall();
+    void createTrackRocket();
+    void createSuperGun();
+    void createLaser();
+    void createThunderBall();
+    void createSinBall();
+    void createCrescentBullet();
+    void showAnimated(BULLET_KINDS kind);
+
+    bool isOffScreen() const;
+    void keepTarget();
+    bool isTargetHittable() const;
+    void steerRocket(float dt);
+    void steerThunderBall(float dt);
+    void weave();
+    bool hitAsPlayerBullet(vx::Node* child, const vx::Rect& box);
+    bool hitAsEnemyBullet(vx::Node* child, const vx::Rect& box);
+
+    vx::Size winSize;
+    BULLET_DATA data{BULLET_PLAIN_01, 900.0f, {0.0f, 1.0f}, 10, 0.0f};
+    int state = kConstructed;
+    vx::WeakRef<vx::Node> target;  // not owned; reads null once the target is gone
+    int targetTag = 0;
+    float curAngle = 0.0f;
+    float homingTimer = 0.0f;
+    float turnRate = 0.0f;
+    int bossNumber = 0;
+    float age = 0.0f;
+    vx::Vec2 startPos;
+    int hitPoints = kRocketHitPoints;
+    vx::Sprite* effectSprite = nullptr;  // enemy rockets only: their explosion plays on it
+};

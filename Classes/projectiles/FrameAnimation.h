@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Actions.h"
+
+// The numbered frames of `format` ("Explode01_%02d.png": 01, 02, ... up to 32, ending at the first
+// name the frame cache lacks). `restoreFirst` shows the sprite's earlier frame at the end.
+vx::Animation numberedAnimation(const char* format, float delayPerFrame, bool restoreFirst = true);
+
+// One pass of those frames. With no frame at all the action ends at once, so the steps after it in a
+// sequence still run.
+vx::ActionPtr frameAnimation(const char* format, float delayPerFrame, bool restoreFirst = true);
+
+// The frames played over and over; null when there are none (a loop of nothing would never yield).
+vx::ActionPtr loopedFrameAnimation(const char* format, float delayPerFrame);
+
+namespace vx {
+class Node;
+class Sprite;
+}  // namespace vx
+
+// The body frames of a plane, "<stem>%02d_%04d.png" with the picture number and 1, 2, 3 ... (at
+// most 32, up to the first missing name): each a hidden child sprite of `owner` at `centre`.
+std::vector<vx::Sprite*> addBodyFrames(vx::Node* owner, const char* stem, int picture, vx::Vec2 centre);

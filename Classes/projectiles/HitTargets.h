@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+// How a bullet (or the super bomb) tests and damages a child of the battle layer it found by tag.
+// Entities share no base class, so each target class is reached through these three calls.
+struct HitOps {
+    bool (*isCheck)(const vx::Node* target);
+    vx::Rect (*hitBox)(const vx::Node* target);  // in the battle layer's coordinates
+    void (*underAttack)(vx::Node* target, int damage);
+};
+
+// Adapters for a class T with isCheck(), underAttack(int) and either the node's own bounding box or
+// its getCurBoundbox() as the hit box.
+template <class T>
+constexpr HitOps hitOpsByBoundingBox() {
+    return {[](const vx::Node* n) { return static_cast<const T*>(n)->isCheck(); },
+            [](const vx::Node* n) { return n->boundingBox(); },
+            [](vx::Node* n, int damage) { static_cast<T*>(n)->underAttack(damage); }};
+}
+template <class T>
+constexpr HitOps hitOpsByCurBoundbox() {
+    return {[](const vx::Node* n) { return static_cast<const T*>(n)->isCheck(); },
+            [](const vx::Node* n) { return static_cast<const T*>(n)->getCurBoundbox(); },
+            [](vx::Node* n, int damage) { static_cast<T*>(n)->underAttack(damage); }};
+}
+
+// The targets of the player's bullets found by entity tag: air enemies (10000), ground units
+// (11000), helicopters (13000) and drones (14000). Null for a tag that is not a target, or whose
+// class is not in the game yet. Bosses (12000) go through bossHitOps (bosses/BossDispatch.h).
+const HitOps* hitOpsForTag(int tag);
+
+// Whether a hit on a child of this tag fills the super-bomb gauge (air enemies, ground units,
+// helicopters; not bosses or drones).
+bool fillsBombGauge(int tag);
