@@ -1,0 +1,230 @@
+// Set-up of the battle layer and its HUD.
+#include "battle/CGameLayer.h"
+
+#include <cstdio>
+
+#include "app/Music.h"
+#include "battle/BattleArt.h"
+#include "data/CGlobalData.h"
+#include "engine/Director.h"
+#include "engine/FrameCache.h"
+#include "engine/Menu.h"
+#include "engine/NumberLabel.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "player/CPlayerSprite.h"
+
+namespace {
+
+// Atlases the battle registers itself; the loading screen has the rest.
+constexpr const char* kBattleFrameLists[][2] = {
+    {"level/Level01.plist", "level/Level01.png"},
+    {"level/Level02.plist", "level/Level02.png"},
+    {"level/Level03.plist", "level/Level03.png"},
+    {"level/Level04.plist", "level/Level04.png"},
+    {"enemy/NPC_Plane.plist", "enemy/NPC_Plane.png"},
+    {"effect/Effect.plist", "effect/Effect.png"},
+    {"army/Army.plist", "army/Army.png"},
+    {"item/Item.plist", "item/Item.png"},
+    {"bullet/Bullet.plist", "bullet/Bullet.png"},
+    {"cloud/Cloud.plist", "cloud/Cloud.png"},
+};
+
+// Kill table label positions on "NPCScore.png": eight air kinds, then four ground pairs.
+constexpr vx::Vec2 kKillLabelPositions[12] = {{0, 225}, {110, 225}, {220, 225}, {330, 225},
+                                              {0, 100}, {110, 100}, {220, 100}, {330, 100},
+                                              {0, 8},   {110, 8},   {220, 8},   {330, 8}};
+constexpr float kStarX[5] = {68, 130, 192, 254, 316};
+
+// A button showing one picture in all three states.
+vx::MenuItem* button(const std::string& picture, vx::MenuCallback callback) {
+    return vx::MenuItem::create(battleSprite(picture), battleSprite(picture), battleSprite(picture),
+                                std::move(callback));
+}
+
+vx::ProgressBar* hpStyleBar(vx::Vec2 position, float percent) {
+    vx::ProgressBar* bar = vx::ProgressBar::create(battleSprite("HP.png"));
+    bar->setAnchorPoint({0.0f, 0.5f});
+    bar->setPosition(position);
+    bar->setPercentage(percent);
+    return bar;
+}
+
+vx::NumberLabel* addNumber(vx::Node* parent, vx::NumberLabel* label, vx::Vec2 position) {
+    label->setPosition(position);
+    parent->addChild(label);
+    return label;
+}
+
+// HUD numbers sit on the panel's middle line by their left edge.
+vx::NumberLabel* hudNumber(vx::Node* parent, const char* text, vx::Vec2 position) {
+    vx::NumberLabel* label = smallNumber(text);
+    label->setAnchorPoint({0.0f, 0.5f});
+    return addNumber(parent, label, position);
+}
+
+}  // namespace
+
+CGameLayer* CGameLayer::create() {
+    return vx::create<CGameLayer>();
+}
+
+bool CGameLayer::init() {
+    if (!vx::Layer::init()) return false;
+    winSize = vx::Director::shared().getVisibleSize();
+    languagePrefix = vx::Director::shared().getLanguage() == 1 ? "CN_" : "EN_";
+
+    loadFrameLists();
+
+    CGlobalData* data = CGlobalData::getSingleton();
+    data->resetLevelScore();
+    levelData = data->getCurLevelData();
+
+    buildHud();
+    buildMenu();
+
+    player = CPlayerSprite::createPlayer(data->getSelectKind());
+    addChild(player, battle_depth::kPlayer);
+    // The plane in play is one of the three lives.
+    data->reduceLife();
+    showNumber(lifeLabel, "%d", data->getLife());
+
+    buildMap();
+    buildResultPanel();
+    schedule(&CGameLayer::gameUpdate);
+    setTouchEnabled(true, 0, true);
+
+    loadScripts(data->getLevelPlaneData(levelData.levelID), data->getLevelLandData(levelData.levelID));
+
+    battleState = kStateBattle;
+    Music::playLevel_1_BgMusic();
+
+    buildUpperClouds();
+    buildLowerClouds();
+
+    if (data->isGravityControl()) setAccelerometerEnabled(true);
+    setBackKeyEnabled(true);
+    return true;
+}
+
+void CGameLayer::loadFrameLists() {
+    vx::FrameCache& cache = vx::FrameCache::shared();
+    for (const auto& list : kBattleFrameLists) {
+        if (!cache.isListLoaded(list[0])) cache.addFrames(list[0], list[1]);
+    }
+}
+
+void CGameLayer::buildHud() {
+    vx::Sprite* panel = battleSprite("GameBG.png");
+    const vx::Size size = panel->getContentSize();
+    panel->setPosition(winSize.width * 0.5f, winSize.height - size.height * 0.5f);
+    addChild(panel, battle_depth::kHud);
+
+    hpBar = hpStyleBar({size.width * 0.204f, size.height * 0.523f}, 100.0f);
+    panel->addChild(hpBar);
+
+    char text[16];
+    std::snprintf(text, sizeof text, "%07d", CGlobalData::getSingleton()->getCurScore());
+    scoreLabel = hudNumber(panel, text, {size.width * 0.41f, size.height * 0.523f});
+    std::snprintf(text, sizeof text, "%2d", CGlobalData::getSingleton()->getRocket());
+    rocketLabel = hudNumber(panel, text, {size.width * 0.666f, size.height * 0.523f});
+
+    holdItemIcon = battleSprite("Item_HP_01.png");
+    holdItemIcon->setPosition(size.width * 0.816f, size.height * 0.5f);
+    holdItemIcon->setScale(0.45f);
+    holdItemIcon->setVisible(false);
+    panel->addChild(holdItemIcon);
+
+    std::snprintf(text, sizeof text, "%d", CGlobalData::getSingleton()->getLife());
+    lifeLabel = hudNumber(panel, text, {size.width * 0.9f, size.height * 0.437f});
+}
+
+void CGameLayer::buildMenu() {
+    const float w = winSize.width, h = winSize.height;
+
+    // Positions are from the screen centre, where the menu sits.
+    const auto placedButton = [this](const std::string& picture, void (CGameLayer::*action)(vx::Node*),
+                                     vx::Vec2 position, bool shown) {
+        vx::MenuItem* item = button(picture, vx::bindMenu(this, action));
+        item->setPosition(position);
+        item->setVisible(shown);
+        return item;
+    };
+    pauseItem = placedButton("Pause.png", &CGameLayer::pauseCallback, {-0.425f * w, 0.365f * h}, true);
+    backMainItem = placedButton(languagePrefix + "BackMain.png", &CGameLayer::backMainCallback,
+                                {0.0f, 0.04f * h}, false);
+    continueItem = placedButton(languagePrefix + "Continue.png", &CGameLayer::continueCallback,
+                                {0.0f, -0.04f * h}, false);
+    touchBackItem = placedButton(languagePrefix + "TouchBack.png", &CGameLayer::backMainCallback,
+                                 {0.0f, -0.4f * h}, false);
+
+    // The bomb button sits in the bottom-right corner, whatever its picture's size.
+    bombItem = placedButton("SupperBomb.png", &CGameLayer::fireBombCallback, {}, true);
+    const vx::Size bombSize = bombItem->getContentSize();
+    bombItem->setPosition(w * 0.5f - bombSize.width * 0.5f, bombSize.height * 0.5f - h * 0.5f);
+    bombGauge = hpStyleBar({bombSize.width * 0.226f, bombSize.height * 0.5f}, 0.0f);
+    bombItem->addChild(bombGauge);
+
+    vx::Menu* menu = vx::Menu::create({pauseItem, backMainItem, continueItem, bombItem, touchBackItem});
+    menu->setPosition(w * 0.5f, h * 0.5f);
+    addChild(menu, battle_depth::kMenu);
+
+    pausePanel = battleSprite("PauseBG.png");
+    pausePanel->setPosition(w * 0.5f, h * 0.5f);
+    pausePanel->setVisible(false);
+    addChild(pausePanel, battle_depth::kPausePanel);
+}
+
+void CGameLayer::buildResultPanel() {
+    const float w = winSize.width, h = winSize.height;
+
+    resultPanel = battleSprite("MainBG.png");
+    resultPanel->setPosition(w * 0.5f, h * 0.5f);
+    resultPanel->setColor({51, 51, 51});
+    resultPanel->setVisible(false);
+    addChild(resultPanel, battle_depth::kResultPanel);
+
+    // Blocks stack down from the top of the screen.
+    float top = h;
+    const auto stackBlock = [&](const std::string& picture) {
+        vx::Sprite* block = battleSprite(picture);
+        const float height = block->getContentSize().height;
+        block->setPosition(w * 0.5f, top - height * 0.5f);
+        top -= height;
+        resultPanel->addChild(block);
+        return block;
+    };
+
+    resultTitle = stackBlock(languagePrefix + "ScoreTitle.png");
+    resultScoreLabel = addNumber(resultTitle, largeNumber("0000000"), {100.0f, 8.0f});
+    resultPointLabel = addNumber(resultTitle, largeNumber("00"), {313.0f, 8.0f});
+
+    vx::Sprite* killTable = stackBlock("NPCScore.png");
+    for (std::size_t i = 0; i < killLabels.size(); ++i) {
+        killLabels[i] = addNumber(killTable, smallNumber("000/000"), kKillLabelPositions[i]);
+    }
+
+    vx::Sprite* rating = stackBlock(languagePrefix + "LevelStar.png");
+    percentLabel = addNumber(rating, largeNumber("000"), {200.0f, 95.0f});
+    rewardPointLabel = addNumber(rating, largeNumber("00"), {310.0f, 3.0f});
+    rewardScoreLabel = addNumber(rating, largeNumber("0000000"), {90.0f, 3.0f});
+    for (std::size_t i = 0; i < resultStars.size(); ++i) {
+        resultStars[i] = battleSprite("ScoreStar.png");
+        resultStars[i]->setPosition(kStarX[i], 60.0f);
+        resultStars[i]->setVisible(false);
+        rating->addChild(resultStars[i]);
+    }
+}
+
+void CGameLayer::refreshHud() {
+    const CGlobalData* data = CGlobalData::getSingleton();
+    showNumber(scoreLabel, "%07d", data->getCurScore());
+    showNumber(rocketLabel, "%02d", data->getRocket());
+    if (battleState < kStateApproach) bombGauge->setPercentage(data->getBombPercentage());
+    const ITEM_KINDS held = data->getHoldItem();
+    if (held != shownHoldItem) {
+        shownHoldItem = held;
+        setHoldItem(held);
+        if (held == ITEM_NONE) holdItemIcon->setVisible(false);
+    }
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "data/GameTypes.h"
+#include "engine/Layer.h"
+
+namespace vx {
+class MenuItem;
+class NumberLabel;
+class ProgressBar;
+class Sprite;
+}  // namespace vx
+
+class CPlayerSprite;
+
+// depths of the battle layer's children; higher is drawn over lower.
+namespace battle_depth {
+constexpr int kMap = 1;
+constexpr int kGroundUnit = 11;
+constexpr int kSuperBomb = 20;
+constexpr int kLandingPlayer = 20;
+constexpr int kLowerCloud = 21;
+constexpr int kEnemyBullet = 30;
+constexpr int kAirUnit = 31;
+constexpr int kBoss = 34;
+constexpr int kPlayerBullet = 40;
+constexpr int kPlayer = 42;
+constexpr int kItem = 42;
+constexpr int kUpperCloud = 51;
+constexpr int kPopup = 58;
+constexpr int kHud = 60;
+constexpr int kPausePanel = 60;
+constexpr int kResultPanel = 61;
+constexpr int kMenu = 62;
+}  // namespace battle_depth
+
+// Entity tags: how battle entities find one another among the layer's children.
+namespace battle_tag {
+constexpr int kAirEnemy = 10000;  // also mines
+constexpr int kGroundUnit = 11000;
+constexpr int kBoss = 12000;
+constexpr int kHelicopter = 13000;
+constexpr int kDrone = 14000;
+constexpr int kPlayer = 20000;
+constexpr int kEnemyBullet = 30000;
+constexpr int kPlayerBullet = 40000;
+}  // namespace battle_tag
+
+// The battle: the layer that owns the map, the clouds, the HUD, the pause and result panels and the
+// player's plane, and under which every enemy, bullet, item and effect lives as a child.
+// Split by concern: setup and HUD (CGameLayer.cpp), frame and states (CGameLayerUpdate.cpp), map and
+// clouds (CGameLayerMap.cpp), touch and tilt (CGameLayerInput.cpp), pause and result
+// (CGameLayerResult.cpp), units from the scripts and the boss (CGameLayerSpawn.cpp), held item and
+// super bomb (CGameLayerBomb.cpp), the headless summary (CGameLayerSummary.cpp).
+class CGameLayer : public vx::Layer {
+  public:
+    // Values of battleState; 1 is not used.
+    enum BattleState : int {
+        kStateConstructed = 0,
+        kStateBattle = 2,  // script spawning, boss countdown
+        kStateBossFight = 3,
+        kStateApproach = 4,  // the airport scrolls into view
+        kStateLandingStart = 5,
+        kStateLanding = 6,
+        kStateResult = 7,  // result panel up, reward counting
+        kStateFinished = 8,
+    };
+
+    static constexpr float kHudStripHeight = 70.0f;  // touches up there do not steer
+    static constexpr float kFingerOffset = 75.0f;    // the plane flies this far above the finger
+    static constexpr float kDoubleTapTime = 0.5f;
+
+    static CGameLayer* create();
+    bool init() override;
+    // Registers the battle's figures with the headless run summary while the layer runs.
+    void onEnter() override;
+    void onExit() override;
+
+    // --- Frame and states ----------------------------------------------------------------------
+    void gameUpdate(float dt);
+    void playerUpdate();
+    void setLevelEnd();
+    void scoreCurLevel();
+    // Replaces both scripts and puts both cursors at their start (battle start, endless cycle).
+    void loadScripts(std::vector<FLY_DATA> air, std::vector<LAND_DATA> land);
+
+    // --- Map and clouds ------------------------------------------------------------------------
+    void moveMap(float dt);
+    void moveCloud(float dt);
+
+    // --- Input ---------------------------------------------------------------------------------
+    bool onTouchBegan(const vx::Touch& touch) override;
+    void onTouchMoved(const vx::Touch& touch) override;
+    void onAcceleration(const vx::Acceleration& reading) override;
+    void onBackKey() override;
+
+    // --- Pause and result ----------------------------------------------------------------------
+    void pauseCallback(vx::Node* sender);
+    void continueCallback(vx::Node* sender);
+    void backMainCallback(vx::Node* sender);
+
+    // --- Held item and super bomb --------------------------------------------------------------
+    void setHoldItem(ITEM_KINDS kind);
+    void fireBombCallback(vx::Node* sender);
+    void fireSuperBomb();
+
+    // --- Read-only views for tests, screenshots and the headless summary ------------------------
+    int getBattleState() const { return battleState; }
+    float getBattleClock() const { return battleClock; }
+    CPlayerSprite* getPlayer() const { return player; }
+    std::size_t getPlaneScriptLeft() const { return planeScript.size() - planeScriptCursor; }
+    std::size_t getLandScriptLeft() const { return landScript.size() - landScriptCursor; }
+    const std::array<vx::Sprite*, 2>& getMapTiles() const { return mapTiles; }
+    const std::vector<CLOUD_DATA>& getUpperClouds() const { return upperClouds; }
+    const std::vector<CLOUD_DATA>& getLowerClouds() const { return lowerClouds; }
+    vx::Sprite* getAirport() const { return airport; }
+    vx::NumberLabel* getScoreLabel() const { return scoreLabel; }
+    vx::NumberLabel* getLifeLabel() const { return lifeLabel; }
+    vx::NumberLabel* getRocketLabel() const { return rocketLabel; }
+    vx::ProgressBar* getHpBar() const { return hpBar; }
+    vx::ProgressBar* getBombGauge() const { return bombGauge; }
+    vx::Sprite* getHoldItemIcon() const { return holdItemIcon; }
+    vx::Sprite* getPausePanel() const { return pausePanel; }
+    vx::Sprite* getResultPanel() const { return resultPanel; }
+    const std::array<vx::Sprite*, 5>& getResultStars() const { return resultStars; }
+    vx::MenuItem* getPauseItem() const { return pauseItem; }
+    vx::MenuItem* getBombItem() const { return bombItem; }
+    vx::MenuItem* getTouchBackItem() const { return touchBackItem; }
+    vx::Sprite* getResultTitle() const { return resultTitle; }
+    const std::array<vx::NumberLabel*, 12>& getKillLabels() const { return killLabels; }
+    vx::NumberLabel* getPercentLabel() const { return percentLabel; }
+
+  private:
+    // Set-up, in the order init runs them.
+    void loadFrameLists();
+    void buildHud();
+    void buildMenu();
+    void buildMap();
+    void buildResultPanel();
+    void buildUpperClouds();
+    void buildLowerClouds();
+    void refreshHud();
+
+    // Spawning (CGameLayerSpawn.cpp): creates the record's unit, if its kind has one, and counts it.
+    void spawnAirRecord(const FLY_DATA& record);
+    void spawnLandRecord(const LAND_DATA& record);
+    void spawnBoss(int bossKind);
+    void spawnDueRecords();
+    void bringBossIfDue();
+    void respawnPlayer();
+    void gameOver();
+    void refreshResultCounters();
+    void steerTowards(const vx::Vec2& location);
+
+    vx::Size winSize;
+    std::string languagePrefix;
+    CPlayerSprite* player = nullptr;
+    std::array<vx::Sprite*, 2> mapTiles{};  // the lower one first
+    vx::Vec2 mapDirection{0.0f, -1.0f};
+    LEVEL_DATA levelData;
+    std::vector<CLOUD_DATA> lowerClouds;
+    std::vector<CLOUD_DATA> upperClouds;
+
+    vx::Sprite* holdItemIcon = nullptr;
+    ITEM_KINDS shownHoldItem = ITEM_NONE;
+    vx::Sprite* pausePanel = nullptr;
+    vx::MenuItem* pauseItem = nullptr;
+    vx::MenuItem* backMainItem = nullptr;
+    vx::MenuItem* continueItem = nullptr;
+    vx::MenuItem* touchBackItem = nullptr;
+    vx::MenuItem* bombItem = nullptr;
+    vx::ProgressBar* hpBar = nullptr;
+    vx::ProgressBar* bombGauge = nullptr;
+    vx::NumberLabel* scoreLabel = nullptr;
+    vx::NumberLabel* lifeLabel = nullptr;
+    vx::NumberLabel* rocketLabel = nullptr;
+
+    vx::Sprite* resultPanel = nullptr;
+    vx::Sprite* resultTitle = nullptr;
+    vx::NumberLabel* resultScoreLabel = nullptr;
+    vx::NumberLabel* resultPointLabel = nullptr;
+    std::array<vx::NumberLabel*, 12> killLabels{};
+    vx::NumberLabel* percentLabel = nullptr;
+    vx::NumberLabel* rewardPointLabel = nullptr;
+    vx::NumberLabel* rewardScoreLabel = nullptr;
+    std::array<vx::Sprite*, 5> resultStars{};
+
+    int battleState = kStateConstructed;
+    float battleClock = 0.0f;
+    float stateTimer = 0.0f;
+    vx::Sprite* airport = nullptr;
+    // Spawned records are passed by the cursor rather than erased, so spawning never moves memory.
+    std::vector<FLY_DATA> planeScript;
+    std::size_t planeScriptCursor = 0;
+    std::vector<LAND_DATA> landScript;
+    std::size_t landScriptCursor = 0;
+
+    bool leaving = false;  // the scene change has been asked for
+    // Battle clock at the previous touch-down; far in the past so the first tap is never a double tap.
+    float lastTouchClock = -1000.0f;
+};

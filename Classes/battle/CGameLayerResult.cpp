@@ -1,0 +1,112 @@
+// Pause and continue, the back key, the result panel and leaving the battle.
+#include "app/Music.h"
+#include "battle/BattleArt.h"
+#include "battle/CGameLayer.h"
+#include "data/CGlobalData.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/NumberLabel.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "menus/CMainUIScene.h"
+#include "menus/CMissionScene.h"
+
+namespace {
+
+constexpr int kPercentPerStar = 20;
+constexpr int kLastCampaignLevel = 7;
+
+}  // namespace
+
+void CGameLayer::pauseCallback(vx::Node* /*sender*/) {
+    Music::playClickEffect();
+    Music::pauseBackgroundMusic();
+    vx::Director::shared().pause();
+    pauseItem->setEnabled(false);
+    bombItem->setEnabled(false);
+    pausePanel->setVisible(true);
+    backMainItem->setVisible(true);
+    continueItem->setVisible(true);
+}
+
+void CGameLayer::continueCallback(vx::Node* /*sender*/) {
+    Music::playClickEffect();
+    Music::resumeBackgroundMusic();
+    vx::Director::shared().resume();
+    pauseItem->setEnabled(true);
+    bombItem->setEnabled(true);
+    backMainItem->setVisible(false);
+    continueItem->setVisible(false);
+    pausePanel->setVisible(false);
+}
+
+void CGameLayer::onBackKey() {
+    if (pausePanel->isVisible()) {
+        continueCallback(this);
+    } else if (touchBackItem->isVisible()) {
+        backMainCallback(this);
+    } else {
+        pauseCallback(this);
+    }
+}
+
+void CGameLayer::backMainCallback(vx::Node* /*sender*/) {
+    // The scene changes at the next frame; a second press meanwhile must not store or advance twice.
+    if (leaving) return;
+    leaving = true;
+
+    Music::playClickEffect();
+    CGlobalData* data = CGlobalData::getSingleton();
+    if (battleState == kStateResult) {
+        data->convertAllRewardScore();
+        data->setRewardByLevel(levelData.levelID);
+    }
+
+    vx::Director& director = vx::Director::shared();
+    if (data->isLevelClear() && levelData.levelID != kLastCampaignLevel) {
+        // Selects the next level's row and raises the stored progress.
+        data->setLevelID(static_cast<unsigned>(levelData.levelID));
+        director.replaceScene(CMissionScene::create());
+    } else {
+        director.replaceScene(CMainUIScene::create());
+    }
+    director.resume();
+}
+
+void CGameLayer::scoreCurLevel() {
+    CGlobalData* data = CGlobalData::getSingleton();
+    data->countCurLevelReward(levelData.levelID);
+
+    resultPanel->setVisible(true);
+    for (int kind = 0; kind < CGlobalData::kAirKindCount; ++kind) {
+        const auto air = static_cast<ENEMY_KINDS>(kind);
+        showNumbers(killLabels[kind], "%03d/%03d", data->getDesAirScoreByIndex(air),
+                    data->getAirScoreByIndex(air));
+    }
+    for (int group = 0; group < CGlobalData::kArmyGroupCount; ++group) {
+        const auto army = static_cast<ARMY_KINDS>(group * 2);
+        showNumbers(killLabels[CGlobalData::kAirKindCount + group], "%03d/%03d",
+                    data->getDesArmyScoreByIndex(army), data->getArmyScoreByIndex(army));
+    }
+    const int percent = data->getDesPercentage();
+    showNumber(percentLabel, "%03d", percent);
+    for (std::size_t i = 0; i < resultStars.size(); ++i) {
+        resultStars[i]->setVisible(static_cast<int>(i) < percent / kPercentPerStar);
+    }
+    refreshResultCounters();
+
+    touchBackItem->setVisible(true);
+    pauseItem->setVisible(false);
+    bombItem->setVisible(false);
+
+    battleState = kStateResult;
+    stateTimer = 0.0f;
+}
+
+void CGameLayer::refreshResultCounters() {
+    const CGlobalData* data = CGlobalData::getSingleton();
+    showNumber(resultScoreLabel, "%07d", data->getCurScore());
+    showNumber(resultPointLabel, "%02d", data->getCurPoint());
+    showNumber(rewardScoreLabel, "%07d", data->getCurRewardScore());
+    showNumber(rewardPointLabel, "%02d", data->getCurRewardPoint());
+}

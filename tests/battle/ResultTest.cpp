@@ -1,0 +1,179 @@
+// Pause, the back key, the landing, the result panel and leaving the battle.
+#include <cstring>
+
+#include "BattleHarness.h"
+#include "engine/Director.h"
+#include "engine/FrameCache.h"
+#include "engine/Input.h"
+#include "engine/Menu.h"
+#include "engine/NumberLabel.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+class ResultTest : public BattleTest {
+  protected:
+    // Beats the level's boss and steps through the approach and landing to the result panel.
+    void clearLevel() {
+        data()->setLevelClear(true);
+        ASSERT_TRUE(
+            stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 60 * 30));
+    }
+    void backKey() { vx::InputDispatcher::shared().backKey(); }
+};
+
+TEST_F(ResultTest, BackKeyPausesThenContinuesWithTheMusic) {
+    startBattle();
+    step(90);
+    backKey();
+    EXPECT_TRUE(vx::Director::shared().isPaused());
+    EXPECT_TRUE(layer()->getPausePanel()->isVisible());
+    EXPECT_FALSE(layer()->getPauseItem()->isEnabled());
+    EXPECT_FALSE(layer()->getBombItem()->isEnabled());
+    EXPECT_TRUE(audio().isMusicPaused());
+    const float clock = layer()->getBattleClock();
+    step(30);
+    EXPECT_EQ(layer()->getBattleClock(), clock);
+
+    backKey();
+    EXPECT_FALSE(vx::Director::shared().isPaused());
+    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+    EXPECT_TRUE(layer()->getPauseItem()->isEnabled());
+    EXPECT_TRUE(layer()->getBombItem()->isEnabled());
+    EXPECT_FALSE(audio().isMusicPaused());
+    EXPECT_EQ(audio().currentMusic(), "sounds/Level01.ogg");
+    step();
+    EXPECT_GT(layer()->getBattleClock(), clock);
+}
+
+TEST_F(ResultTest, BackKeyAtGameOverLeavesToTheMainMenuAndStoresTheBestScore) {
+    startBattle(2);
+    const int score = data()->getScoreByLevel(2) + 4321;
+    data()->addScore(score);
+    losePlane();
+    losePlane();
+    losePlane();
+    ASSERT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
+
+    backKey();
+    EXPECT_FALSE(vx::Director::shared().isPaused());
+    step();
+    EXPECT_STREQ(runningSceneName(), "CMainUIScene");
+    EXPECT_EQ(data()->getScoreByLevel(2), score);
+}
+
+TEST_F(ResultTest, ClearedLevelLandsCountsTheRewardAndStoresIt) {
+    startBattle(1);
+    for (int i = 0; i < 10; ++i) data()->addAirScore(ENEMY_FIGHTER_1);
+    for (int i = 0; i < 9; ++i) data()->addDesAirScore(ENEMY_FIGHTER_1);
+    data()->setLevelClear(true);
+    step();
+    ASSERT_EQ(layer()->getBattleState(), CGameLayer::kStateApproach);
+    ASSERT_NE(layer()->getAirport(), nullptr);
+    EXPECT_TRUE(layer()->getAirport()->isVisible()) << "level 1 has a runway";
+    EXPECT_EQ(player()->getZOrder(), battle_depth::kLandingPlayer);
+    EXPECT_EQ(player()->getCurState(), CPlayerSprite::kAutoFly);
+
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateLanding; }, 60 * 30));
+    const float airportY = layer()->getAirport()->getPositionY();
+    EXPECT_LT(airportY, 800.0f - layer()->getAirport()->getContentSize().height * 0.5f - 75.0f);
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 60 * 5));
+    EXPECT_EQ(player()->getPositionX(), 240.0f);
+    EXPECT_NEAR(player()->getPositionY(), airportY + layer()->getAirport()->getContentSize().height * 0.25f,
+                1e-3f);
+    EXPECT_FLOAT_EQ(player()->getScale(), 0.5f);
+    EXPECT_EQ(labelText(layer()->getPercentLabel()), "090");
+    EXPECT_EQ(labelText(layer()->getKillLabels()[0]), "009/010");
+    EXPECT_EQ(data()->getCurRewardScore(), 90);
+
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateFinished; }, 60 * 5));
+    EXPECT_EQ(data()->getCurRewardScore(), 0);
+    EXPECT_EQ(data()->getCurScore(), 90);
+}
+
+TEST_F(ResultTest, LevelsWithoutARunwayLeaveThroughTheTop) {
+    startBattle(2);
+    data()->setLevelClear(true);
+    step();
+    ASSERT_NE(layer()->getAirport(), nullptr);
+    EXPECT_FALSE(layer()->getAirport()->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 60 * 30));
+    EXPECT_FLOAT_EQ(player()->getPositionY(), 800.0f + 27.5f);
+}
+
+struct StarCase {
+    int spawned;
+    int destroyed;
+    const char* percent;
+    int stars;
+};
+
+class StarTest : public ResultTest, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(StarTest, OneStarPerTwentyPercent) {
+    const StarCase c = GetParam();
+    startBattle();
+    for (int i = 0; i < c.spawned; ++i) data()->addAirScore(ENEMY_FIGHTER_2);
+    for (int i = 0; i < c.destroyed; ++i) data()->addDesAirScore(ENEMY_FIGHTER_2);
+    layer()->scoreCurLevel();
+    EXPECT_EQ(labelText(layer()->getPercentLabel()), c.percent);
+    int shown = 0;
+    for (const vx::Sprite* star : layer()->getResultStars()) shown += star->isVisible();
+    EXPECT_EQ(shown, c.stars);
+    for (int i = 0; i < c.stars; ++i) EXPECT_TRUE(layer()->getResultStars()[i]->isVisible()) << "star " << i;
+    EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
+    EXPECT_TRUE(layer()->getResultPanel()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, StarTest,
+                         ::testing::Values(StarCase{100, 59, "059", 2}, StarCase{100, 100, "100", 5},
+                                           StarCase{100, 19, "019", 0}, StarCase{100, 20, "020", 1},
+                                           StarCase{100, 80, "080", 4}, StarCase{0, 0, "000", 0}));
+
+TEST_F(ResultTest, AllStarsStartHiddenAndTheEnglishPicturesAreUsed) {
+    startBattle();
+    for (const vx::Sprite* star : layer()->getResultStars()) EXPECT_FALSE(star->isVisible());
+    EXPECT_FALSE(layer()->getResultPanel()->isVisible());
+    EXPECT_TRUE(
+        layer()->getResultTitle()->isFrameDisplayed(vx::FrameCache::shared().frame("EN_ScoreTitle.png")));
+}
+
+struct LeaveCase {
+    int clearedLevel;
+    const char* nextScene;
+    int nextLevel;
+};
+
+class LeaveTest : public ResultTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveTest, LeavingAClearedLevelOpensTheNextBriefingOrTheMainMenu) {
+    const LeaveCase c = GetParam();
+    startBattle(c.clearedLevel);
+    clearLevel();
+    layer()->backMainCallback(nullptr);
+    layer()->backMainCallback(nullptr);  // a second press before the scene changes does nothing more
+    step();
+    EXPECT_STREQ(runningSceneName(), c.nextScene);
+    EXPECT_EQ(data()->getCurLevelData().levelID, c.nextLevel);
+    EXPECT_GE(data()->getCurUnlockLevel(), c.nextLevel - 1) << "the next level is open for this plane";
+    EXPECT_EQ(data()->getCurRewardScore(), 0) << "the reward was counted in on leaving";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LeaveTest,
+                         ::testing::Values(LeaveCase{3, "CMissionScene", 4},
+                                           LeaveCase{7, "CMainUIScene", 7}));
+
+TEST_F(ResultTest, LeavingFromThePausePanelGoesToTheMainMenuWithoutStoring) {
+    startBattle(5);
+    const int best = data()->getScoreByLevel(5);
+    data()->addScore(best + 100);
+    step(10);
+    layer()->pauseCallback(nullptr);
+    layer()->backMainCallback(nullptr);
+    EXPECT_FALSE(vx::Director::shared().isPaused());
+    step();
+    EXPECT_STREQ(runningSceneName(), "CMainUIScene");
+    EXPECT_EQ(data()->getScoreByLevel(5), best);
+}
+
+}  // namespace
