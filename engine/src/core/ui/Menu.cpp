@@ -40,8 +40,10 @@ void Menu::onExit() {
 }
 
 bool Menu::isPressableAt(const MenuItem& item, Vec2 location) const {
-    return item.getParent() == this && item.isVisible() && item.isEnabled() &&
-           item.worldRect().contains(location);
+    if (item.getParent() != this || !item.isVisible() || !item.isEnabled()) return false;
+    const Rect box = item.worldRect();
+    // An item without a picture has nothing to press.
+    return box.size.width > 0 && box.size.height > 0 && box.contains(location);
 }
 
 MenuItem* Menu::itemAt(Vec2 location) const {

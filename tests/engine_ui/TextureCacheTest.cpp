@@ -1,0 +1,177 @@
+#include <stb_image_write.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "UiFixture.h"
+#include "engine/Director.h"
+#include "engine/Texture.h"
+
+using vx::Texture;
+using vx::TextureCache;
+
+namespace {
+
+class TextureCacheTest : public UiTest {
+  protected:
+    TextureCache& cache = TextureCache::shared();
+};
+
+TEST_F(TextureCacheTest, DecodesPngToRgbaAndKeepsOneCopyPerName) {
+    writePng("pics/a.png", 3, 2, {10, 20, 30, 40});
+    Texture* t = cache.addImage("pics/a.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 2);
+    ASSERT_EQ(t->pixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(t->pixels()[0], 10);
+    EXPECT_EQ(t->pixels()[3], 40);
+    EXPECT_EQ(t->path(), "pics/a.png");
+    // Spelling variants of the same relative name are the same picture.
+    EXPECT_EQ(cache.addImage("pics/a.png"), t);
+    EXPECT_EQ(cache.addImage("./pics//a.png"), t);
+    EXPECT_EQ(cache.get("pics/./a.png"), t);
+    EXPECT_EQ(cache.count(), 1u);
+}
+
+TEST_F(TextureCacheTest, DecodesJpeg) {
+    const std::string path = root() + "/bg.jpg";
+    std::vector<unsigned char> rgb(8 * 6 * 3, 200);
+    ASSERT_NE(stbi_write_jpg(path.c_str(), 8, 6, 3, rgb.data(), 90), 0);
+    Texture* t = cache.addImage("bg.jpg");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 8);
+    EXPECT_EQ(t->height(), 6);
+    EXPECT_EQ(t->pixels().size(), 8u * 6u * 4u);  // always four channels
+    EXPECT_EQ(t->pixels()[3], 255);
+}
+
+TEST_F(TextureCacheTest, MissingBadAndEscapingNamesGiveNullAndOneLine) {
+    // The resource root is a folder inside the fixture; a real picture sits just outside it.
+    writePng("outside.png", 2, 2);
+    writePng("inner/inside.png", 2, 2);
+    writeFile("inner/text.png", "this is not a picture");
+    writeFile("inner/empty.png", "");
+    cache.setResourceRoot(root() + "/inner");
+    const std::string absolute = root() + "/outside.png";
+    for (const std::string name : {"nope.png", "text.png", "empty.png", "../outside.png",
+                                   "a/../../outside.png", absolute.c_str(), "", "..", "sub/.."}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(cache.addImage(name), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lineCount(err), 1) << err;
+    }
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_NE(cache.addImage("inside.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, ResourceRootResolvesNamesAndRefusesEscapes) {
+    cache.setResourceRoot("/data/res/");
+    EXPECT_EQ(cache.fullPath("UI/UI.png"), "/data/res/UI/UI.png");
+    EXPECT_EQ(cache.fullPath("../UI.png"), "");
+    EXPECT_EQ(cache.fullPath("/UI.png"), "");
+}
+
+// Records which completions arrived, in what order and on which thread.
+struct Arrivals {
+    std::vector<std::string> names;
+    std::vector<Texture*> textures;
+    std::vector<std::thread::id> threads;
+    std::function<void(Texture*)> recorder(const std::string& name) {
+        return [this, name](Texture* t) {
+            names.push_back(name);
+            textures.push_back(t);
+            threads.push_back(std::this_thread::get_id());
+        };
+    }
+};
+
+TEST_F(TextureCacheTest, AsynchronousCompletionsArriveInQueueOrderOnTheMainThreadOnlyWhenDelivered) {
+    writePng("big.png", 1024, 1024, {1, 2, 3, 255});
+    writePng("cached.png", 2, 2);
+    writePng("small.png", 4, 4);
+    ASSERT_NE(cache.addImage("cached.png"), nullptr);
+
+    Arrivals got;
+    testing::internal::CaptureStderr();
+    // The cached picture needs no decoding, yet must not overtake the big one queued before it.
+    cache.addImageAsync("big.png", got.recorder("big"));
+    cache.addImageAsync("cached.png", got.recorder("cached"));
+    cache.addImageAsync("missing.png", got.recorder("missing"));
+    cache.addImageAsync("../escape.png", got.recorder("escape"));
+    cache.addImageAsync("small.png", got.recorder("small"));
+    EXPECT_TRUE(cache.hasPendingLoads());
+    cache.deliverCompletions();  // most likely before the big picture is decoded
+    const std::vector<std::string> order{"big", "cached", "missing", "escape", "small"};
+    ASSERT_LE(got.names.size(), order.size());
+    EXPECT_EQ(got.names, std::vector<std::string>(order.begin(), order.begin() + got.names.size()));
+
+    const std::size_t beforeDelivery = got.names.size();
+    cache.waitForLoader();
+    EXPECT_EQ(got.names.size(), beforeDelivery) << "completions only arrive through deliverCompletions";
+    cache.deliverCompletions();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(got.names, order);
+    EXPECT_FALSE(cache.hasPendingLoads());
+    ASSERT_EQ(got.textures.size(), 5u);
+    EXPECT_EQ(got.textures[0], cache.get("big.png"));
+    ASSERT_NE(got.textures[0], nullptr);
+    EXPECT_EQ(got.textures[0]->width(), 1024);
+    EXPECT_EQ(got.textures[1], cache.get("cached.png"));
+    EXPECT_EQ(got.textures[2], nullptr);
+    EXPECT_EQ(got.textures[3], nullptr);
+    EXPECT_EQ(got.textures[4], cache.get("small.png"));
+    for (const auto& id : got.threads) EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_EQ(lineCount(err), 2) << err;  // the missing file and the refused name
+}
+
+TEST_F(TextureCacheTest, DirectorStepDeliversCompletions) {
+    writePng("a.png", 2, 2);
+    Arrivals got;
+    cache.addImageAsync("a.png", got.recorder("a"));
+    cache.waitForLoader();
+    EXPECT_TRUE(got.names.empty());
+    vx::Director::shared().step(1.0f / 60);
+    EXPECT_EQ(got.names, std::vector<std::string>{"a"});
+}
+
+TEST_F(TextureCacheTest, LoadQueuedFromACompletionArrivesInALaterDelivery) {
+    writePng("a.png", 2, 2);
+    writePng("b.png", 2, 2);
+    Arrivals got;
+    cache.addImageAsync("a.png", [&](Texture* t) {
+        got.recorder("a")(t);
+        cache.addImageAsync("b.png", got.recorder("b"));
+        cache.waitForLoader();
+    });
+    cache.waitForLoader();
+    cache.deliverCompletions();
+    EXPECT_EQ(got.names, std::vector<std::string>{"a"});
+    cache.deliverCompletions();
+    EXPECT_EQ(got.names, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TextureCacheTest, ReloadDecodesAgainAndKeepsPixelsWhenTheFileIsGone) {
+    writePng("a.png", 2, 2, {255, 0, 0, 255});
+    Texture* t = cache.addImage("a.png");
+    ASSERT_NE(t, nullptr);
+    const unsigned generation = t->generation();
+    writePng("a.png", 2, 2, {0, 0, 255, 255});
+    cache.reloadAll();
+    EXPECT_EQ(cache.get("a.png"), t);
+    EXPECT_EQ(t->generation(), generation + 1);
+    EXPECT_EQ(t->pixels()[0], 0);
+    EXPECT_EQ(t->pixels()[2], 255);
+
+    removeFile("a.png");
+    testing::internal::CaptureStderr();
+    cache.reloadAll();
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(t->generation(), generation + 1);
+    ASSERT_EQ(t->pixels().size(), 16u);
+    EXPECT_EQ(t->pixels()[2], 255);
+}
+
+}  // namespace
