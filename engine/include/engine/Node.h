@@ -174,6 +174,10 @@ private:
     unsigned long arrival_ = 0;  // order of arrival within the parent, for ties in z-order
     Node* parent_ = nullptr;
     std::shared_ptr<ChildList::Storage> children_;
+    // How many scheduled functions and actions this node has, so that removing a node that has
+    // none skips the search.
+    int scheduledCount_ = 0;
+    int actionCount_ = 0;
 
     friend class Director;
     friend class Scheduler;

@@ -1,0 +1,89 @@
+#include "core/actions/ActionManager.h"
+
+#include "engine/Node.h"
+
+namespace vx {
+
+ActionManager& ActionManager::shared() {
+    static ActionManager instance;
+    return instance;
+}
+
+template <class Fn>
+void ActionManager::forEachOf(const Node* target, Fn&& fn) {
+    if (!target || target->actionCount_ == 0) return;
+    list_.forEachAlive([&](Entry& e) { return e.target == target && fn(e); });
+}
+
+Action* ActionManager::add(Node* target, ActionPtr action) {
+    if (!target || !action) return nullptr;
+    Action* handle = action.get();
+    ++target->actionCount_;
+    list_.add(Entry{target, std::move(action), true});
+    handle->start(target);
+    return handle;
+}
+
+void ActionManager::kill(Entry& e, bool notify) {
+    e.alive = false;
+    --e.target->actionCount_;
+    if (notify) e.action->stop();
+}
+
+void ActionManager::remove(const Node* target, const Action* action) {
+    forEachOf(target, [&](Entry& e) {
+        if (e.action.get() != action) return false;
+        kill(e, true);
+        return true;
+    });
+    list_.noteDead();
+}
+
+void ActionManager::removeByTag(const Node* target, int tag) {
+    forEachOf(target, [&](Entry& e) {
+        if (e.action->getTag() != tag) return false;
+        kill(e, true);
+        return true;
+    });
+    list_.noteDead();
+}
+
+void ActionManager::removeAll(const Node* target, bool notify) {
+    forEachOf(target, [&](Entry& e) {
+        kill(e, notify);
+        return false;
+    });
+    list_.noteDead();
+}
+
+Action* ActionManager::getByTag(const Node* target, int tag) {
+    Action* found = nullptr;
+    forEachOf(target, [&](Entry& e) {
+        if (e.action->getTag() != tag) return false;
+        found = e.action.get();
+        return true;
+    });
+    return found;
+}
+
+void ActionManager::update(float dt) {
+    list_.walk([dt, this](Entry& e) {
+        if (!e.target->running_) return;
+        const float left = e.action->step(dt);
+        // A callback inside the step may have stopped this very action already.
+        if (left >= 0 && e.alive) {
+            kill(e, true);
+            list_.noteDead();
+        }
+    });
+}
+
+void ActionManager::clear() {
+    list_.forEachAlive([this](Entry& e) {
+        kill(e, false);
+        return false;
+    });
+    list_.noteDead();
+}
+
+}  // namespace vx

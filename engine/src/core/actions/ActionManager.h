@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/scheduler/DeferredList.h"
+#include "engine/Actions.h"
+
+namespace vx {
+
+class Node;
+
+// Every running action, stepped in the order it was started, after the scheduled functions.
+// Actions started during an update are first stepped in the next one; an action stopped during an
+// update (even by its own callback) is destroyed only after the update.
+class ActionManager {
+  public:
+    static ActionManager& shared();
+
+    // Starts the action on `target` now and returns its handle.
+    Action* add(Node* target, ActionPtr action);
+    void remove(const Node* target, const Action* action);
+    void removeByTag(const Node* target, int tag);
+    // `notify` calls each action's stop() (a blink restores visibility); a dying node skips that.
+    void removeAll(const Node* target, bool notify = true);
+    Action* getByTag(const Node* target, int tag);
+
+    void update(float dt);
+    void clear();
+    std::size_t count() const { return list_.count(); }
+
+  private:
+    struct Entry {
+        Node* target = nullptr;
+        ActionPtr action;
+        bool alive = true;
+    };
+
+    ActionManager() = default;
+    // Visits the target's live actions until fn returns true.
+    template <class Fn>
+    void forEachOf(const Node* target, Fn&& fn);
+    void kill(Entry& e, bool notify);
+
+    DeferredList<Entry> list_;
+};
+
+}  // namespace vx

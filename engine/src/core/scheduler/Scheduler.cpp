@@ -1,0 +1,82 @@
+#include "core/scheduler/Scheduler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Node.h"
+
+namespace vx {
+
+Scheduler& Scheduler::shared() {
+    static Scheduler instance;
+    return instance;
+}
+
+Scheduler::Entry* Scheduler::find(const Node* node, const void* key, std::size_t keySize) {
+    Entry* found = nullptr;
+    if (!node || node->scheduledCount_ == 0) return found;
+    const std::size_t size = std::min(keySize, kMaxKey);
+    list_.forEachAlive([&](Entry& e) {
+        if (e.node != node || e.keySize != size || std::memcmp(e.key.data(), key, size) != 0) return false;
+        found = &e;
+        return true;
+    });
+    return found;
+}
+
+void Scheduler::schedule(Node* node, const void* key, std::size_t keySize, std::function<void(float)> fn) {
+    if (!node || !fn || find(node, key, keySize)) return;
+    if (keySize > kMaxKey) {
+        std::fprintf(stderr, "vx: scheduled function key of %zu bytes is cut to %zu\n", keySize, kMaxKey);
+    }
+    Entry e;
+    e.node = node;
+    e.keySize = std::min(keySize, kMaxKey);
+    std::memcpy(e.key.data(), key, e.keySize);
+    e.fn = std::move(fn);
+    list_.add(std::move(e));
+    ++node->scheduledCount_;
+}
+
+void Scheduler::kill(Entry& e) {
+    e.alive = false;
+    --e.node->scheduledCount_;
+}
+
+void Scheduler::unschedule(Node* node, const void* key, std::size_t keySize) {
+    if (Entry* e = find(node, key, keySize)) {
+        kill(*e);
+        list_.noteDead();
+    }
+}
+
+void Scheduler::unscheduleAll(Node* node) {
+    if (!node || node->scheduledCount_ == 0) return;
+    list_.forEachAlive([&](Entry& e) {
+        if (e.node == node) kill(e);
+        return false;
+    });
+    list_.noteDead();
+}
+
+bool Scheduler::isScheduled(const Node* node, const void* key, std::size_t keySize) {
+    return find(node, key, keySize) != nullptr;
+}
+
+void Scheduler::update(float dt) {
+    // A function that unschedules itself keeps its closure alive until the walk ends.
+    list_.walk([dt](Entry& e) {
+        if (e.node->running_) e.fn(dt);
+    });
+}
+
+void Scheduler::clear() {
+    list_.forEachAlive([this](Entry& e) {
+        kill(e);
+        return false;
+    });
+    list_.noteDead();
+}
+
+}  // namespace vx

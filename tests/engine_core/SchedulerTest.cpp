@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/Actions.h"
+
+namespace vx::test {
+namespace {
+
+using Scheduling = CoreTest;
+
+class Ticker : public Node {
+  public:
+    static Ticker* make(std::vector<std::string>* log, std::string name) {
+        Ticker* t = create<Ticker>();
+        t->log_ = log;
+        t->name_ = std::move(name);
+        return t;
+    }
+    void tick(float dt) {
+        log_->push_back(name_);
+        seconds += dt;
+        if (onTick) onTick();
+    }
+    void other(float) { log_->push_back(name_ + "'"); }
+
+    std::function<void()> onTick;
+    float seconds = 0;
+
+  private:
+    std::vector<std::string>* log_ = nullptr;
+    std::string name_;
+};
+
+TEST_F(Scheduling, RunsInScheduleOrderNewcomersNextFrameRemovalsAtOnce) {
+    std::vector<std::string> log;
+    Ticker* a = Ticker::make(&log, "a");
+    Ticker* b = Ticker::make(&log, "b");
+    Ticker* c = Ticker::make(&log, "c");
+    for (Ticker* t : {c, a, b}) scene->addChild(t);
+    b->schedule(&Ticker::tick);
+    a->schedule(&Ticker::tick);
+    c->schedule(&Ticker::tick);
+    a->schedule(&Ticker::tick);  // already scheduled: still once a frame
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "c"}));
+
+    // During a frame: b schedules a second function (first runs next frame) and ends c's at once.
+    log.clear();
+    b->onTick = [&] {
+        b->schedule(&Ticker::other);
+        c->unschedule(&Ticker::tick);
+        b->onTick = nullptr;
+    };
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "b'"}));
+}
+
+TEST_F(Scheduling, OnlyRunningNodesAreCalled) {
+    std::vector<std::string> log;
+    Ticker* loose = Ticker::make(&log, "loose");
+    loose->retain();
+    loose->schedule(&Ticker::tick);
+    frames(2);
+    EXPECT_TRUE(log.empty());
+    scene->addChild(loose);
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"loose", "loose"}));
+    loose->release();
+}
+
+TEST_F(Scheduling, PauseFreezesSchedulesAndActionsAndResumeContinues) {
+    std::vector<std::string> log;
+    Ticker* t = Ticker::make(&log, "t");
+    scene->addChild(t);
+    t->schedule(&Ticker::tick);
+    t->runAction(moveBy(1.0f, {60, 0}));
+    frames(30);
+    Director::shared().pause();
+    frames(100);
+    EXPECT_NEAR(t->getPositionX(), 30.0f, 1e-3);
+    EXPECT_NEAR(t->seconds, 30 * kFrame, 1e-5);
+    EXPECT_EQ(Director::shared().getFrameCount(), 130u);  // frames still count
+    Director::shared().resume();
+    frames(30);
+    EXPECT_FLOAT_EQ(t->getPositionX(), 60.0f);
+    EXPECT_EQ(t->getRunningActionCount(), 0u);
+    EXPECT_EQ(log.size(), 60u);
+}
+
+TEST_F(Scheduling, StoppedFrameLoopDoesNothing) {
+    std::vector<std::string> log;
+    Ticker* t = Ticker::make(&log, "t");
+    scene->addChild(t);
+    t->schedule(&Ticker::tick);
+    Director::shared().stopAnimation();
+    frames(5);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Director::shared().getFrameCount(), 0u);
+    Director::shared().startAnimation();
+    frames(1);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vx::test
