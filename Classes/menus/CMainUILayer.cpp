@@ -4,7 +4,6 @@
 #include "app/RunSummary.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
-#include "engine/FrameCache.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "menus/MenuArt.h"
@@ -15,14 +14,6 @@ namespace {
 const char* const kEntryPictures[CMainUILayer::kEntryCount] = {
     "%sNewGame.png", "%sHighScores.png", "%sOptions.png", "%sHelps.png", "%sExit.png",
 };
-
-void loadMenuAtlases() {
-    vx::FrameCache& cache = vx::FrameCache::shared();
-    for (const char* atlas : {"UI/UI", "UI/UI_2", "UI/UI_3", "player/Player"}) {
-        const std::string list = std::string(atlas) + ".plist";
-        if (!cache.isListLoaded(list)) cache.addFrames(list, std::string(atlas) + ".png");
-    }
-}
 
 const char* screenName(CMainUILayer::Screen screen) {
     switch (screen) {
@@ -48,7 +39,7 @@ bool CMainUILayer::init(CGlobalData& gameData) {
 
     menus::seedRandomForMenu();
     visible = vx::Director::shared().getVisibleSize();
-    loadMenuAtlases();
+    menus::loadMenuAtlases();
 
     background = menus::menuPicture("MainBG.png");
     background->setPosition(visible.width * 0.5f, visible.height * 0.5f);

@@ -63,6 +63,7 @@ class CMainUILayer : public vx::Layer {
     vx::MenuItem* getNoButton() const { return noButton; }
     vx::ToggleItem* getCheckBox(CheckBox box) const { return checkBoxes[box]; }
     vx::Slider* getSlider(SliderTag tag) const;
+    vx::Sprite* getHighScorePage() const { return highScorePage; }
 
   private:
     // Pages cover the title and the background; the menus and sliders sit above the pages.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
+#include "engine/FrameCache.h"
 #include "engine/Sprite.h"
 
 namespace menus {
@@ -25,6 +26,14 @@ std::string localized(const char* format, int number) {
     char name[128];
     std::snprintf(name, sizeof name, format, languagePrefix().c_str(), number);
     return name;
+}
+
+void loadMenuAtlases() {
+    vx::FrameCache& cache = vx::FrameCache::shared();
+    for (const char* atlas : {"UI/UI", "UI/UI_2", "UI/UI_3", "player/Player"}) {
+        const std::string list = std::string(atlas) + ".plist";
+        if (!cache.isListLoaded(list)) cache.addFrames(list, std::string(atlas) + ".png");
+    }
 }
 
 vx::Sprite* menuPicture(const std::string& name) {

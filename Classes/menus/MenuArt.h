@@ -20,6 +20,9 @@ std::string localized(const char* format);
 // `format` with the language prefix and one number ("%sLevel%02d.png", 3 -> "EN_Level03.png").
 std::string localized(const char* format, int number);
 
+// Registers the atlases the menu screens draw from (the loading screen has usually done it already).
+void loadMenuAtlases();
+
 // A sprite of the named frame or picture; an empty sprite when the content lacks it, so a missing
 // picture shows nothing instead of taking the screen down.
 vx::Sprite* menuPicture(const std::string& name);
