@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "DataFixture.h"
@@ -122,6 +123,10 @@ struct UnlockCase {
     const char* name;
     std::vector<UnlockStep> steps;
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Unlocking : public DataTest, public ::testing::WithParamInterface<UnlockCase> {};
 

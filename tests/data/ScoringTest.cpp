@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <ostream>
+
 #include "DataFixture.h"
 
 namespace {
@@ -74,6 +76,10 @@ struct RewardCase {
     const char* name;
     std::vector<RewardBattle> battles;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Rewards : public DataTest, public ::testing::WithParamInterface<RewardCase> {};
 

@@ -1,5 +1,7 @@
 #include <functional>
 
+#include <ostream>
+
 #include "DataFixture.h"
 
 namespace {
@@ -10,6 +12,10 @@ struct LimitCase {
     int life;
     int rocket;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StateLimits : public DataTest, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -77,6 +83,10 @@ struct DropCase {
     float secondsAfterDrop;
     bool drops;
 };
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.secondsAfterDrop << " s";
+}
 
 class DropTiming : public DataTest, public ::testing::WithParamInterface<DropCase> {};
 

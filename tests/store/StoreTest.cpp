@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,10 @@ struct DamageCase {
     const char* stderrMentions;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const char* const kGoodBackup = "<?xml version=\"1.0\"?><profile><int key=\"level\" value=\"4\"/></profile>";
 
 class StoreDamage : public StoreTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -294,6 +299,10 @@ struct PathCase {
     const char* home;
     const char* expected;
 };
+
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Puts the three variables back afterwards, so later tests in this process see the real environment.
 class StoreDefaultPath : public ::testing::TestWithParam<PathCase> {
