@@ -24,6 +24,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatchesLibc,
                          ::testing::Values(0L, 1L, 42L, 12345L, -1L, 0x7FFFFFFFL, 86399L,
                                            0x123456789ABCL /* high bits dropped, as srand48 does */));
 
+TEST(Random, UnseededStreamMatchesLibcToo) {
+    // A fresh process, so neither generator has been seeded by another test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool same = true;
+            for (int i = 0; i < 100; ++i) same = same && vx::Random::next31() == ::lrand48();
+            std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Random, KnownValues) {
     struct Case {
         long seed;
