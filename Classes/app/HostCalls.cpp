@@ -1,6 +1,6 @@
 #include "app/HostCalls.h"
 
-#include <engine/HostBridge.h>
+#include "engine/HostBridge.h"
 
 bool callHostMethod(const char* methodName) {
     const auto* method = vx::HostBridge::shared().find(kHostClassPath, methodName, "()V");

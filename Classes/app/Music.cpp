@@ -1,6 +1,6 @@
 #include "app/Music.h"
 
-#include <engine/Audio.h>
+#include "engine/Audio.h"
 
 namespace {
 

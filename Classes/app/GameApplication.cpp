@@ -1,0 +1,46 @@
+#include "app/GameApplication.h"
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+
+#include "app/Music.h"
+#include "app/StartScene.h"
+
+namespace {
+constexpr float kDesignWidth = 480.0f;
+constexpr float kDesignHeight = 800.0f;
+constexpr double kFrameInterval = 1.0 / 60.0;
+}  // namespace
+
+GameApplication* GameApplication::instance_ = nullptr;
+
+GameApplication::GameApplication() {
+    instance_ = this;
+}
+
+GameApplication::~GameApplication() {
+    vx::Audio::get().shutdown();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+GameApplication* GameApplication::shared() {
+    return instance_;
+}
+
+bool GameApplication::launch() {
+    vx::Director& director = vx::Director::shared();
+    director.setDesignSize({kDesignWidth, kDesignHeight});
+    director.setAnimationInterval(kFrameInterval);
+    director.runWithScene(StartScene::scene());
+    return true;
+}
+
+void GameApplication::enterBackground() {
+    vx::Director::shared().stopAnimation();
+    Music::pauseBackgroundMusic();
+}
+
+void GameApplication::enterForeground() {
+    vx::Director::shared().startAnimation();
+    Music::resumeBackgroundMusic();
+}

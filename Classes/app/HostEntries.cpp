@@ -1,0 +1,42 @@
+#include "app/HostEntries.h"
+
+#include "engine/Director.h"
+#include "engine/Notices.h"
+#include "engine/Texture.h"
+
+#include "app/GameApplication.h"
+
+namespace {
+
+void* javaVm = nullptr;
+// Deliberately not a static object: it must not be torn down after the services it uses at exit.
+GameApplication* application = nullptr;
+
+}  // namespace
+
+int hostLibraryLoaded(void* vm) {
+    javaVm = vm;
+    return kHostInterfaceVersion;
+}
+
+void* hostJavaVm() {
+    return javaVm;
+}
+
+void hostRendererInitialised(int width, int height) {
+    if (!application) {
+        vx::Director::shared().setFrameViewport(
+            {0, 0, static_cast<float>(width), static_cast<float>(height)});
+        application = new GameApplication();
+        application->launch();
+        return;
+    }
+    // A fresh context holds none of our textures: decode them again so renderers upload anew.
+    vx::TextureCache::shared().reloadAll();
+    vx::Notices::shared().post("event_come_to_foreground");
+}
+
+void hostShutdown() {
+    delete application;
+    application = nullptr;
+}

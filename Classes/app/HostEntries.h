@@ -1,0 +1,19 @@
+#pragma once
+
+// What the host app calls, in this order: the library load once, then the renderer initialisation
+// each time it has a fresh drawing context.
+
+// Java native interface version 1.4, the answer to the library load.
+constexpr int kHostInterfaceVersion = 0x00010004;
+
+// Keeps the host's virtual machine for later host calls.
+int hostLibraryLoaded(void* javaVm);
+void* hostJavaVm();
+
+// First call: the drawing area becomes width x height, the one GameApplication is created and
+// launched. Every later call (the context was lost and made again): every cached texture is
+// reloaded and "event_come_to_foreground" is posted; the running scene stays.
+void hostRendererInitialised(int width, int height);
+
+// Ends the application object (audio shut down). The host calls it once, when it closes.
+void hostShutdown();

@@ -1,0 +1,76 @@
+#include "app/StartScene.h"
+
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/FrameCache.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+#include "app/AtlasList.h"
+#include "app/Music.h"
+#include "menus/CMainUIScene.h"
+
+namespace {
+constexpr float kFadeToMenuSeconds = 2.0f;
+}  // namespace
+
+StartScene* StartScene::create() {
+    return vx::create<StartScene>();
+}
+
+vx::Scene* StartScene::scene() {
+    vx::Scene* scene = vx::Scene::create("StartScene");
+    if (StartScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool StartScene::init() {
+    if (!vx::Layer::init()) return false;
+
+    const vx::Size window = vx::Director::shared().getWinSize();
+    if (vx::Sprite* background = vx::Sprite::create(kLoadingBackground)) {
+        const vx::Size picture = background->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            background->setScaleX(window.width / picture.width);
+            background->setScaleY(window.height / picture.height);
+        }
+        background->setPosition(window.width / 2, window.height / 2);
+        addChild(background);
+    }
+
+    Music::preloadResouse();
+    LoadImageResource();
+    return true;
+}
+
+void StartScene::LoadImageResource() {
+    // The completions may outlive this layer if someone replaced the scene meanwhile.
+    const vx::WeakRef<StartScene> self(this);
+    const std::size_t last = kLoadingTextures.size() - 1;
+    for (std::size_t i = 0; i < kLoadingTextures.size(); ++i) {
+        const bool isLast = i == last;
+        vx::TextureCache::shared().addImageAsync(kLoadingTextures[i], [self, isLast](vx::Texture* texture) {
+            StartScene* layer = self.get();
+            if (!layer) return;
+            if (isLast) {
+                layer->loadingCallBackComplete(texture);
+            } else {
+                layer->loadingCallBack(texture);
+            }
+        });
+    }
+}
+
+void StartScene::loadingCallBack(vx::Texture*) {
+    std::fputs("loadingCallBack\n", stderr);
+}
+
+void StartScene::loadingCallBackComplete(vx::Texture*) {
+    for (const AtlasFiles& atlas : kLoadingFrameLists) {
+        vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture);
+    }
+    vx::Director::shared().replaceSceneWithFade(CMainUIScene::create(), kFadeToMenuSeconds);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace vx {
+class Scene;
+class Texture;
+}  // namespace vx
+
+// The loading screen: shows the background picture while every atlas loads on the loader thread,
+// then registers the frame lists and fades to the main menu.
+class StartScene : public vx::Layer {
+  public:
+    static StartScene* create();
+    // A plain scene named "StartScene" holding a new loading layer.
+    static vx::Scene* scene();
+
+    bool init() override;
+
+    // Queues the 14 textures in load order; returns at once.
+    void LoadImageResource();
+    // Completion of each of the first 13 textures: only the log line.
+    void loadingCallBack(vx::Texture* texture);
+    // Completion of the last texture: every texture is in the cache by now (completions arrive in
+    // queue order), so the frame lists are registered and the main menu fades in.
+    void loadingCallBackComplete(vx::Texture* texture);
+};

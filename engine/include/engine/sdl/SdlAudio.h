@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/Audio.h"
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace vx {
+
+// The audio service on SDL_mixer: Ogg music on the music stream, effects on mixing channels.
+// Without a device it keeps the same state (track, pause, volumes) and plays nothing. Sound names
+// are resource names resolved against the texture cache's resource root.
+class SdlAudio : public AudioService {
+  public:
+    // Opens the default output device; with none, writes one stderr line and returns a silent one.
+    static std::unique_ptr<SdlAudio> open();
+    // Never touches a device (headless runs).
+    static std::unique_ptr<SdlAudio> silent();
+
+    ~SdlAudio() override;
+
+    bool hasDevice() const { return deviceOpen_; }
+
+    void preloadMusic(const std::string& file) override;
+    void playMusic(const std::string& file, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic(bool releaseData) override;
+    bool isMusicPlaying() const override;
+    void preloadEffect(const std::string& file) override;
+    void playEffect(const std::string& file) override;
+    void setMusicVolume(float volume) override;
+    void setEffectVolume(float volume) override;
+    float getMusicVolume() const override { return musicVolume_; }
+    float getEffectVolume() const override { return effectVolume_; }
+    void shutdown() override;
+
+    const std::string& currentMusic() const { return music_; }
+
+  private:
+    SdlAudio() = default;
+    Mix_Music* musicData(const std::string& file);
+    Mix_Chunk* effectData(const std::string& file);
+    void reportOnce(const std::string& file, const char* what);
+
+    bool deviceOpen_ = false;
+    std::unordered_map<std::string, Mix_Music*> musics_;
+    std::unordered_map<std::string, Mix_Chunk*> effects_;
+    std::unordered_set<std::string> reported_;  // files already named in a load failure
+    std::string music_;
+    bool playing_ = false, paused_ = false;
+    float musicVolume_ = 1.0f, effectVolume_ = 1.0f;
+};
+
+}  // namespace vx

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/DrawList.h"
+
+namespace vx {
+
+// Draws draw lists with an SDL renderer (a window's, or a software one on a surface). Consecutive
+// quads of one texture go out in one SDL_RenderGeometry call. Textures are uploaded on first use and
+// again when their generation changes; the target outside the drawing area is cleared to black.
+class SdlRenderer : public Renderer {
+  public:
+    explicit SdlRenderer(SDL_Renderer* target);  // not owned; must outlive this object
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(const DrawList& list, const Rect& viewport) override;
+
+    // After SDL reported a lost device: every uploaded texture is gone, upload again on next use.
+    void forgetTextures();
+
+    // Geometry calls of the last render (batches), for benchmarks and tests.
+    std::size_t lastDrawCalls() const { return drawCalls_; }
+    std::size_t uploadedTextureCount() const { return uploaded_.size(); }
+
+    SDL_Renderer* target() const { return target_; }
+
+  private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        unsigned generation = 0;
+        int width = 0, height = 0;
+        std::string path;  // with the size, tells a reused address from the texture we uploaded
+    };
+    SDL_Texture* textureFor(const Texture& texture);
+    void flush(const Texture* texture, std::size_t quadCount);
+
+    SDL_Renderer* target_;
+    std::unordered_map<const Texture*, Uploaded> uploaded_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::size_t drawCalls_ = 0;
+};
+
+// Reads the whole render target back and writes it as a PNG. False, with the reason in `error`,
+// when reading or writing fails. Call after drawing and before presenting.
+bool saveRenderTargetPng(SDL_Renderer* target, const std::string& path, std::string* error);
+
+// An off-screen RGBA surface with a software renderer: headless frames and screenshots.
+class OffscreenTarget {
+  public:
+    OffscreenTarget(int width, int height);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    bool isValid() const { return renderer_ != nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace vx

@@ -1,0 +1,173 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Texture.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kMixChannels = 16;   // overlapping effects: gunfire and explosions at once
+constexpr int kChunkBytes = 1024;  // about 23 ms at 44.1 kHz: low latency, no underruns
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+std::string resourcePath(const std::string& file) {
+    return TextureCache::shared().fullPath(file);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::silent() {
+    return std::unique_ptr<SdlAudio>(new SdlAudio());
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::open() {
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "vantorix: no audio device (%s); playing without sound\n", SDL_GetError());
+        return audio;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+        std::fprintf(stderr, "vantorix: no audio device (%s); playing without sound\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return audio;
+    }
+    Mix_AllocateChannels(kMixChannels);
+    audio->deviceOpen_ = true;
+    audio->setMusicVolume(audio->musicVolume_);
+    audio->setEffectVolume(audio->effectVolume_);
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    shutdown();
+}
+
+void SdlAudio::reportOnce(const std::string& file, const char* what) {
+    if (reported_.insert(file).second) {
+        std::fprintf(stderr, "vantorix: cannot load %s \"%s\": %s\n", what, resourcePath(file).c_str(),
+                     Mix_GetError());
+    }
+}
+
+Mix_Music* SdlAudio::musicData(const std::string& file) {
+    if (!deviceOpen_) return nullptr;
+    auto it = musics_.find(file);
+    if (it != musics_.end()) return it->second;
+    Mix_Music* music = Mix_LoadMUS(resourcePath(file).c_str());
+    if (!music) reportOnce(file, "music");
+    musics_.emplace(file, music);  // a failure is remembered too: no retry, no log per call
+    return music;
+}
+
+Mix_Chunk* SdlAudio::effectData(const std::string& file) {
+    if (!deviceOpen_) return nullptr;
+    auto it = effects_.find(file);
+    if (it != effects_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(resourcePath(file).c_str());
+    if (!chunk) reportOnce(file, "sound");
+    effects_.emplace(file, chunk);
+    return chunk;
+}
+
+void SdlAudio::preloadMusic(const std::string& file) {
+    musicData(file);
+}
+
+void SdlAudio::playMusic(const std::string& file, bool loop) {
+    music_ = file;
+    playing_ = true;
+    paused_ = false;
+    if (!deviceOpen_) return;
+    Mix_Music* music = musicData(file);
+    if (!music) {
+        Mix_HaltMusic();
+        playing_ = false;
+        return;
+    }
+    Mix_PlayMusic(music, loop ? -1 : 1);
+    Mix_ResumeMusic();  // a track started while the last one was paused must not start paused
+}
+
+void SdlAudio::pauseMusic() {
+    if (!playing_) return;
+    paused_ = true;
+    if (deviceOpen_) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    if (!playing_) return;
+    paused_ = false;
+    if (deviceOpen_) Mix_ResumeMusic();
+}
+
+void SdlAudio::stopMusic(bool releaseData) {
+    playing_ = false;
+    paused_ = false;
+    if (deviceOpen_) {
+        Mix_HaltMusic();
+        if (releaseData) {
+            auto it = musics_.find(music_);
+            if (it != musics_.end()) {
+                if (it->second) Mix_FreeMusic(it->second);
+                musics_.erase(it);
+            }
+        }
+    }
+}
+
+bool SdlAudio::isMusicPlaying() const {
+    if (!deviceOpen_) return playing_ && !paused_;
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SdlAudio::preloadEffect(const std::string& file) {
+    effectData(file);
+}
+
+void SdlAudio::playEffect(const std::string& file) {
+    Mix_Chunk* chunk = effectData(file);
+    // With every channel busy the effect is dropped: a missed shot sound beats a stall.
+    if (chunk) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+void SdlAudio::setEffectVolume(float volume) {
+    effectVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (deviceOpen_) Mix_Volume(-1, mixerVolume(effectVolume_));
+}
+
+void SdlAudio::shutdown() {
+    playing_ = paused_ = false;
+    if (!deviceOpen_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [file, music] : musics_) {
+        if (music) Mix_FreeMusic(music);
+    }
+    for (auto& [file, chunk] : effects_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    musics_.clear();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen_ = false;
+}
+
+}  // namespace vx

@@ -1,0 +1,185 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+constexpr long kMaxFrames = 100'000'000;  // about 19 days of game time
+
+// Whole decimal number in [low, high]; the entire text must be the number.
+bool parseWhole(const std::string& text, long low, long high, long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size() || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+struct Parser {
+    const std::vector<std::string>& args;
+    std::size_t next = 0;
+    std::string error;
+
+    bool fail(std::string message) {
+        if (error.empty()) error = std::move(message);
+        return false;
+    }
+
+    // The option's value: the part after '=' or the following argument.
+    bool value(const std::string& name, const std::optional<std::string>& inline_, std::string& out) {
+        if (inline_) {
+            out = *inline_;
+            return true;
+        }
+        if (next >= args.size()) return fail(name + " needs a value");
+        out = args[next++];
+        return true;
+    }
+
+    bool number(const std::string& name, const std::optional<std::string>& inline_, long low, long high,
+                const char* what, long& out) {
+        std::string text;
+        if (!value(name, inline_, text)) return false;
+        if (!parseWhole(text, low, high, out))
+            return fail(name + " takes " + what + ", not \"" + text + "\"");
+        return true;
+    }
+};
+
+bool parseScreenshot(const std::string& text, ScreenshotRequest& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+    if (!parseWhole(text.substr(0, colon), 0, kMaxFrames, out.frame)) return false;
+    out.path = text.substr(colon + 1);
+    return true;
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    HostOptions& o = result.options;
+    Parser p{args, 0, {}};
+
+    while (p.next < args.size() && p.error.empty()) {
+        std::string name = args[p.next++];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const bool takesValue = !(name == "--help" || name == "-h" || name == "--headless" ||
+                                  name == "--stretch" || name == "--timings");
+        if (!takesValue && inlineValue) {
+            p.fail(name + " takes no value");
+            break;
+        }
+        std::string text;
+        long number = 0;
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--headless") {
+            o.headless = true;
+        } else if (name == "--stretch") {
+            o.stretch = true;
+        } else if (name == "--timings") {
+            o.timings = true;
+        } else if (name == "--frames") {
+            if (p.number(name, inlineValue, 0, kMaxFrames, "a whole number of steps", number))
+                o.frames = number;
+        } else if (name == "--seed") {
+            if (p.number(name, inlineValue, LONG_MIN, LONG_MAX, "a whole number", number)) o.seed = number;
+        } else if (name == "--input") {
+            if (p.value(name, inlineValue, text)) {
+                if (text.empty()) p.fail("--input needs a file name");
+                o.inputPath = text;
+            }
+        } else if (name == "--screenshot") {
+            if (p.value(name, inlineValue, text)) {
+                ScreenshotRequest shot;
+                if (!parseScreenshot(text, shot)) {
+                    p.fail("--screenshot takes FRAME:PATH, not \"" + text + "\"");
+                } else {
+                    o.screenshots.push_back(shot);
+                }
+            }
+        } else if (name == "--profile") {
+            if (p.value(name, inlineValue, text)) {
+                if (text.empty()) p.fail("--profile needs a file name");
+                o.profilePath = text;
+            }
+        } else if (name == "--lang") {
+            if (p.value(name, inlineValue, text)) {
+                if (text == "en") {
+                    o.language = 0;
+                } else if (text == "zh") {
+                    o.language = 1;
+                } else {
+                    p.fail("--lang takes en or zh, not \"" + text + "\"");
+                }
+            }
+        } else if (name == "--battle") {
+            if (p.number(name, inlineValue, 0, 7, "a level index from 0 to 7", number))
+                o.battleLevel = static_cast<int>(number);
+        } else if (name == "--plane") {
+            if (p.number(name, inlineValue, 0, 5, "a plane kind from 0 to 5", number))
+                o.battlePlane = static_cast<int>(number);
+        } else {
+            p.fail("unknown option \"" + name + "\"");
+        }
+    }
+
+    if (p.error.empty() && !o.help) {
+        if (o.headless && o.frames < 0) {
+            p.fail("--headless needs --frames N");
+        } else if (!o.headless && (o.frames >= 0 || !o.inputPath.empty() || !o.screenshots.empty())) {
+            p.fail("--frames, --input and --screenshot need --headless");
+        } else if (o.battleLevel.has_value() != o.battlePlane.has_value()) {
+            p.fail("--battle and --plane go together");
+        } else {
+            for (const ScreenshotRequest& shot : o.screenshots) {
+                if (shot.frame > o.frames) {
+                    p.fail("--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
+                           " is past --frames " + std::to_string(o.frames));
+                    break;
+                }
+            }
+        }
+    }
+    result.error = p.error;
+    return result;
+}
+
+std::string helpText() {
+    return "Usage: vantorix [options]\n"
+           "\n"
+           "Plays Vantorix in a window. Mouse or touch steers, Escape or Backspace is the back key,\n"
+           "the arrow keys, WASD or a gamepad stick tilt the device, F11 toggles fullscreen and F12 saves\n"
+           "a screenshot beside the profile.\n"
+           "\n"
+           "Options:\n"
+           "  --headless              run with no window and no sound device, as fast as possible\n"
+           "  --frames N              headless: run N fixed steps of 1/60 s, then print a JSON summary\n"
+           "  --seed S                seed the game's random source (replays a run exactly)\n"
+           "  --input FILE            headless: replay an input script, one event a line:\n"
+           "                            FRAME down X Y | move X Y | up X Y   (design points, origin bottom "
+           "left)\n"
+           "                            FRAME back | tilt X Y Z | background | foreground\n"
+           "                          an event at FRAME happens once FRAME steps have run; '#' starts a "
+           "comment\n"
+           "  --screenshot FRAME:PATH headless: write a PNG of the screen once FRAME steps have run "
+           "(repeatable)\n"
+           "  --profile PATH          the profile file (default $XDG_DATA_HOME/vantorix/profile.xml,\n"
+           "                          else ~/.local/share/vantorix/profile.xml)\n"
+           "  --lang en|zh            language (default from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
+           "  --battle LEVEL          once loading is done, go straight to a battle of level index LEVEL\n"
+           "                          (0-6 the campaign levels 1-7, 7 the endless level)\n"
+           "  --plane KIND            the plane of that battle, kind 0-5\n"
+           "  --stretch               window: stretch the game over the whole window instead of a 3:5 area\n"
+           "  --timings               print the time to the first frame and to the end of loading on stderr\n"
+           "  --help                  show this text\n";
+}

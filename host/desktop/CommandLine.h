@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScreenshotRequest {
+    long frame = 0;  // taken once this many steps have run (0: before the first)
+    std::string path;
+};
+
+struct HostOptions {
+    bool help = false;
+    bool headless = false;
+    bool stretch = false;
+    bool timings = false;
+    long frames = -1;  // headless: steps to run
+    std::optional<long> seed;
+    std::string inputPath;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string profilePath;         // empty: the default location
+    std::optional<int> language;     // 1 Chinese, 0 English; unset: from the environment
+    std::optional<int> battleLevel;  // level index 0-7 (7 the endless level)
+    std::optional<int> battlePlane;  // plane kind 0-5
+};
+
+struct CommandLineResult {
+    HostOptions options;
+    std::string error;  // one line; empty when the arguments were good
+};
+
+// `args` excludes the program name. Accepts "--name value" and "--name=value".
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+
+std::string helpText();

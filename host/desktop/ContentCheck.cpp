@@ -1,0 +1,72 @@
+#include "ContentCheck.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/AtlasList.h"
+
+namespace {
+
+// What is wrong with the file, or empty. Pictures must start with their format's signature: a
+// truncated or renamed file is caught here rather than as a blank screen.
+std::string fileProblem(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return "is missing";
+    if (!S_ISREG(info.st_mode)) return "is not a file";
+    if (info.st_size == 0) return "is empty";
+
+    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
+    const unsigned char* signature = nullptr;
+    std::size_t length = 0;
+    if (path.ends_with(".png")) {
+        signature = kPng;
+        length = sizeof kPng;
+    } else if (path.ends_with(".jpg")) {
+        signature = kJpeg;
+        length = sizeof kJpeg;
+    }
+    if (!signature) return {};
+    unsigned char head[8] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    const std::size_t got = std::fread(head, 1, length, file);
+    std::fclose(file);
+    if (got != length || std::memcmp(head, signature, length) != 0) return "is not a valid picture";
+    return {};
+}
+
+// "cmake --build <dir> --target content" when the root is a build folder's Resources.
+std::string buildHint(const std::string& root) {
+    std::string trimmed = root;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const std::string suffix = "/Resources";
+    if (trimmed.ends_with(suffix)) {
+        return "build it with: cmake --build " + trimmed.substr(0, trimmed.size() - suffix.size()) +
+               " --target content";
+    }
+    return "build it with: cmake --build build --target content (or run scripts/play), or point VX_RESOURCES "
+           "at a built Resources folder";
+}
+
+}  // namespace
+
+std::string contentProblem(const std::string& resourceRoot) {
+    std::vector<std::string> files{kLoadingBackground};
+    for (const char* texture : kLoadingTextures) files.emplace_back(texture);
+    for (const AtlasFiles& atlas : kLoadingFrameLists) files.emplace_back(atlas.frameList);
+
+    for (const std::string& file : files) {
+        const std::string path = resourceRoot + "/" + file;
+        const std::string problem = fileProblem(path);
+        if (!problem.empty()) {
+            return "game content missing or broken in \"" + resourceRoot + "\": \"" + file + "\" " + problem +
+                   "; " + buildHint(resourceRoot);
+        }
+    }
+    return {};
+}

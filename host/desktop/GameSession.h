@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "CommandLine.h"
+
+// What a window run and a headless run share around the game: the set-up before the host entries,
+// and the chores after each step (the battle shortcut, start-up timings).
+class GameSession {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    GameSession(const HostOptions& options, Clock::time_point processStart);
+
+    // Profile location, language, seed and the host's methods. Call before the host entries.
+    void configure();
+    const std::string& profilePath() const { return profilePath_; }
+
+    // After every step; `frame` counts the steps run so far.
+    void afterStep(long frame);
+    // Once the first frame is out (drawn in a window, stepped headless).
+    void firstFrameDone();
+
+    bool exitRequested() const { return exitRequested_; }
+    std::optional<long> battleStartFrame() const { return battleStartFrame_; }
+
+  private:
+    void reportTimings() const;
+
+    const HostOptions& options_;
+    Clock::time_point start_;
+    std::string profilePath_;
+    bool exitRequested_ = false;
+    bool battleStarted_ = false;
+    std::optional<long> battleStartFrame_;
+    std::optional<double> firstFrameMs_, loadingDoneMs_;
+};

@@ -1,0 +1,167 @@
+#include "HeadlessRun.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "InputScript.h"
+#include "RunReport.h"
+#include "app/GameApplication.h"
+#include "app/HostEntries.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace {
+
+constexpr int kScreenWidth = 480, kScreenHeight = 800;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kScriptTouchId = 0;
+
+bool loadScript(const std::string& path, InputScript& script) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "vantorix: cannot read the input script \"%s\": %s\n", path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    script = parseInputScript(text.str());
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "vantorix: %s: %s\n", path.c_str(), script.error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Replays the script into the game; tilt readings hold until the next "tilt", as a device's would.
+class ScriptPlayer {
+  public:
+    explicit ScriptPlayer(const InputScript& script) : events_(script.events) {}
+
+    void deliver(long frame) {
+        vx::InputDispatcher& input = vx::InputDispatcher::shared();
+        for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+            const ScriptEvent& e = events_[next_];
+            switch (e.action) {
+                case ScriptAction::Down:
+                    input.touchBegan(kScriptTouchId, {e.x, e.y});
+                    break;
+                case ScriptAction::Move:
+                    input.touchMoved(kScriptTouchId, {e.x, e.y});
+                    break;
+                case ScriptAction::Up:
+                    input.touchEnded(kScriptTouchId, {e.x, e.y});
+                    break;
+                case ScriptAction::Back:
+                    input.backKey();
+                    break;
+                case ScriptAction::Tilt:
+                    tilt_ = {e.x, e.y, e.z, 0};
+                    break;
+                case ScriptAction::Background:
+                    if (GameApplication* app = GameApplication::shared(); app && !background_) {
+                        app->enterBackground();
+                        background_ = true;
+                    }
+                    break;
+                case ScriptAction::Foreground:
+                    if (GameApplication* app = GameApplication::shared(); app && background_) {
+                        app->enterForeground();
+                        background_ = false;
+                    }
+                    break;
+            }
+        }
+    }
+
+    vx::Acceleration tilt(double timestamp) const {
+        vx::Acceleration reading = tilt_;
+        reading.timestamp = timestamp;
+        return reading;
+    }
+
+  private:
+    const std::vector<ScriptEvent>& events_;
+    std::size_t next_ = 0;
+    vx::Acceleration tilt_{0, 0, -1, 0};  // lying flat
+    bool background_ = false;
+};
+
+}  // namespace
+
+int runHeadless(const HostOptions& options, GameSession& session) {
+    InputScript script;
+    if (!options.inputPath.empty() && !loadScript(options.inputPath, script)) return 2;
+
+    // Pictures only when someone asked for one; the steps need no renderer.
+    std::unique_ptr<vx::OffscreenTarget> target;
+    std::unique_ptr<vx::SdlRenderer> renderer;
+    if (!options.screenshots.empty()) {
+        target = std::make_unique<vx::OffscreenTarget>(kScreenWidth, kScreenHeight);
+        if (!target->isValid()) {
+            std::fprintf(stderr, "vantorix: cannot make an off-screen picture: %s\n", SDL_GetError());
+            return 2;
+        }
+        renderer = std::make_unique<vx::SdlRenderer>(target->renderer());
+    }
+
+    vx::Audio::install(vx::SdlAudio::silent());
+    session.configure();
+    hostLibraryLoaded(nullptr);
+    hostRendererInitialised(kScreenWidth, kScreenHeight);
+
+    vx::Director& director = vx::Director::shared();
+    vx::TextureCache& textures = vx::TextureCache::shared();
+    ScriptPlayer player(script);
+    vx::DrawList list;
+    int exitCode = 0;
+    long frame = 0;
+
+    auto takeScreenshots = [&](long at) {
+        bool drawn = false;
+        for (const ScreenshotRequest& shot : options.screenshots) {
+            if (shot.frame != at) continue;
+            if (!drawn) {
+                list.clear();
+                director.draw(list);
+                renderer->render(list, director.frameViewport());
+                drawn = true;
+            }
+            std::string error;
+            if (!vx::saveRenderTargetPng(target->renderer(), shot.path, &error)) {
+                std::fprintf(stderr, "vantorix: screenshot at frame %ld: %s\n", at, error.c_str());
+                exitCode = 1;
+            }
+        }
+    };
+
+    for (;; ++frame) {
+        if (renderer) takeScreenshots(frame);
+        if (frame >= options.frames || director.hasEnded()) break;
+        player.deliver(frame);
+        // Loading waits for the loader here, so a run replays the same frames however fast the disk is.
+        if (textures.hasPendingLoads()) textures.waitForLoader();
+        vx::InputDispatcher::shared().acceleration(player.tilt(director.getTotalTime()));
+        director.step(kStep);
+        session.afterStep(frame + 1);
+        if (frame == 0) session.firstFrameDone();
+    }
+
+    const vx::Scene* running = director.getRunningScene();
+    std::printf("%s\n", summaryLine(frame, running ? running->getName() : "", director.hasEnded(),
+                                    session.battleStartFrame())
+                            .c_str());
+    std::fflush(stdout);
+    hostShutdown();
+    return exitCode;
+}

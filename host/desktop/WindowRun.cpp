@@ -1,0 +1,271 @@
+#include "WindowRun.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "DesktopInput.h"
+#include "DrawingArea.h"
+#include "FixedStepClock.h"
+#include "ProfileLocation.h"
+#include "app/GameApplication.h"
+#include "app/HostEntries.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Store.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace {
+
+constexpr double kDefaultRefresh = 60.0;
+
+int noDisplay(const char* what) {
+    std::fprintf(stderr, "vantorix: no display available (%s: %s); use --headless to run without a window\n",
+                 what, SDL_GetError());
+    return 2;
+}
+
+// "vantorix-20260101-120000.png" beside the profile; a counter keeps two shots of one second apart.
+std::string screenshotPath(const std::string& profilePath) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = folderOf(profilePath) + "/vantorix-" + stamp;
+    std::string path = base + ".png";
+    for (int n = 2; SDL_RWops* existing = SDL_RWFromFile(path.c_str(), "rb"); ++n) {
+        SDL_RWclose(existing);
+        path = base + "-" + std::to_string(n) + ".png";
+    }
+    return path;
+}
+
+class Window {
+  public:
+    Window(const HostOptions& options, GameSession& session) : options_(options), session_(session) {}
+    ~Window();
+    int run();
+
+  private:
+    bool open();
+    void updateDrawingArea();
+    void handleWindowEvent(const SDL_WindowEvent& e);
+    void handleKey(const SDL_KeyboardEvent& e);
+    void setBackground(bool minimised, bool focused);
+    void drawFrame();
+
+    const HostOptions& options_;
+    GameSession& session_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<vx::SdlRenderer> renderer_;
+    DesktopInput input_;
+    vx::DrawList list_;
+    bool quit_ = false;
+    bool minimised_ = false, focused_ = true, inBackground_ = false;
+    bool screenshotWanted_ = false;
+    bool firstFrameShown_ = false;
+    double frameSeconds_ = 1.0 / kDefaultRefresh;
+};
+
+Window::~Window() {
+    input_.closeGamepads();
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool Window::open() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Mouse and fingers are handled apart: no synthetic copies of one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepad support is no reason to stop
+
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const WindowSize size = defaultWindowSize(usable.w, usable.h);
+    window_ = SDL_CreateWindow("Vantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) return false;
+    renderer_ = std::make_unique<vx::SdlRenderer>(sdlRenderer_);
+
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
+        frameSeconds_ = 1.0 / mode.refresh_rate;
+    }
+    return true;
+}
+
+void Window::updateDrawingArea() {
+    int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (windowW > 0 && windowH > 0) {
+        input_.setPixelScale(static_cast<float>(pixelW) / windowW, static_cast<float>(pixelH) / windowH);
+    }
+    vx::Director::shared().setFrameViewport(drawingArea(pixelW, pixelH, options_.stretch));
+}
+
+void Window::setBackground(bool minimised, bool focused) {
+    minimised_ = minimised;
+    focused_ = focused;
+    const bool background = minimised_ || !focused_;
+    if (background == inBackground_) return;
+    inBackground_ = background;
+    GameApplication* app = GameApplication::shared();
+    if (!app) return;
+    if (background) {
+        input_.endAllTouches();
+        app->enterBackground();
+    } else {
+        app->enterForeground();
+    }
+}
+
+void Window::handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateDrawingArea();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setBackground(true, focused_);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            setBackground(false, focused_);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            setBackground(minimised_, false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setBackground(minimised_, true);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    if (e.keysym.sym == SDLK_F11) {
+        const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        updateDrawingArea();
+    } else if (e.keysym.sym == SDLK_F12) {
+        screenshotWanted_ = true;
+    }
+}
+
+void Window::drawFrame() {
+    vx::Director& director = vx::Director::shared();
+    list_.clear();
+    director.draw(list_);
+    renderer_->render(list_, director.frameViewport());
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        const std::string path = screenshotPath(session_.profilePath());
+        std::string error;
+        if (vx::saveRenderTargetPng(sdlRenderer_, path, &error)) {
+            std::fprintf(stderr, "vantorix: screenshot saved to %s\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
+        }
+    }
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+int Window::run() {
+    if (!open()) return noDisplay(window_ ? "SDL_CreateRenderer" : "SDL video");
+
+    vx::Audio::install(vx::SdlAudio::open());
+    session_.configure();
+    hostLibraryLoaded(nullptr);
+    int pixelW = 0, pixelH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    hostRendererInitialised(pixelW, pixelH);
+    updateDrawingArea();
+
+    vx::Director& director = vx::Director::shared();
+    FixedStepClock clock;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frame = 0;
+
+    while (!quit_ && !director.hasEnded()) {
+        const auto frameStart = Clock::now();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) quit_ = true;
+            if (input_.handle(event)) continue;
+            if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
+            if (event.type == SDL_KEYDOWN) handleKey(event.key);
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                // The device dropped every texture: the host's second renderer initialisation.
+                renderer_->forgetTextures();
+                SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+                hostRendererInitialised(pixelW, pixelH);
+                updateDrawingArea();
+            }
+        }
+        if (quit_) break;
+
+        if (inBackground_) {
+            // Nothing runs in the background: sleep until the window comes back, then start afresh.
+            SDL_WaitEventTimeout(nullptr, 250);
+            clock.reset();
+            last = Clock::now();
+            continue;
+        }
+
+        const auto now = Clock::now();
+        const int steps = clock.advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        for (int i = 0; i < steps && !director.hasEnded(); ++i) {
+            vx::InputDispatcher::shared().acceleration(input_.tilt(director.getTotalTime()));
+            director.step(static_cast<float>(clock.step()));
+            session_.afterStep(++frame);
+        }
+        if (director.hasEnded()) break;
+
+        drawFrame();
+        if (!firstFrameShown_) {
+            firstFrameShown_ = true;
+            session_.firstFrameDone();
+        }
+        // Where vsync does not hold the loop back (software or virtual displays), sleep off the rest
+        // of the display frame instead of spinning.
+        const auto spent = Clock::now() - frameStart;
+        const auto budget = std::chrono::duration<double>(frameSeconds_);
+        if (spent < budget - std::chrono::milliseconds(1)) std::this_thread::sleep_for(budget - spent);
+    }
+
+    if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
+    input_.endAllTouches();
+    hostShutdown();
+    vx::Store::shared().flush();
+    return 0;
+}
+
+}  // namespace
+
+int runWindow(const HostOptions& options, GameSession& session) {
+    Window window(options, session);
+    return window.run();
+}

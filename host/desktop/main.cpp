@@ -1,0 +1,38 @@
+// The desktop stand-in for the phone's host app: it loads the game library's entries in the same
+// order the host does, then plays in a window or runs headless.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "ContentCheck.h"
+#include "GameSession.h"
+#include "HeadlessRun.h"
+#include "WindowRun.h"
+#include "engine/Store.h"
+#include "engine/Texture.h"
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    const CommandLineResult parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "vantorix: %s (see vantorix --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const HostOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+
+    const std::string problem = contentProblem(vx::TextureCache::shared().resourceRoot());
+    if (!problem.empty()) {
+        std::fprintf(stderr, "vantorix: %s\n", problem.c_str());
+        return 2;
+    }
+
+    GameSession session(options, start);
+    const int code = options.headless ? runHeadless(options, session) : runWindow(options, session);
+    return code;
+}

@@ -1,0 +1,229 @@
+// The application shell end to end on the generated content: host entries, the loading screen,
+// the fade to the main menu and the app's lifecycle.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/AtlasList.h"
+#include "app/GameApplication.h"
+#include "app/HostEntries.h"
+#include "app/Music.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/DrawList.h"
+#include "engine/FrameCache.h"
+#include "engine/Notices.h"
+#include "engine/Scene.h"
+#include "engine/Store.h"
+#include "engine/Texture.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kStepLimit = 20000;  // about 20 s of real time with the pauses below
+
+std::string runningSceneName() {
+    const vx::Scene* scene = vx::Director::shared().getRunningScene();
+    return scene ? scene->getName() : "";
+}
+
+bool sameQuads(const vx::DrawList& a, const vx::DrawList& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const vx::Quad &p = a.quads()[i], &q = b.quads()[i];
+        if (p.texture != q.texture || !(p.color == q.color)) return false;
+        for (int c = 0; c < 4; ++c) {
+            if (!(p.corners[c].position == q.corners[c].position) || p.corners[c].u != q.corners[c].u ||
+                p.corners[c].v != q.corners[c].v) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+vx::DrawList frame() {
+    vx::DrawList list;
+    vx::Director::shared().draw(list);
+    return list;
+}
+
+class ApplicationFlow : public testing::Test {
+  protected:
+    void SetUp() override {
+        auto audio = std::make_unique<vx::NullAudio>();
+        audio_ = audio.get();
+        vx::Audio::install(std::move(audio));
+        vx::Director::shared().reset();
+        vx::FrameCache::shared().removeAll();
+        vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+        vx::TextureCache::shared().removeAll();
+        vx::Notices::shared().clear();
+        profileDir_ = std::filesystem::temp_directory_path() /
+                      ("vantorix-app-" + std::to_string(::getpid()) + "-" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(profileDir_);
+        vx::Store::shared().setPath((profileDir_ / "profile.xml").string());
+    }
+
+    void TearDown() override {
+        hostShutdown();
+        vx::Director::shared().reset();
+        vx::TextureCache::shared().waitForLoader();
+        vx::TextureCache::shared().deliverCompletions();
+        vx::FrameCache::shared().removeAll();
+        vx::TextureCache::shared().removeAll();
+        vx::Audio::install(std::make_unique<vx::NullAudio>());
+        std::filesystem::remove_all(profileDir_);
+    }
+
+    // Steps like a real frame loop, letting the loader thread run in between; the number of steps
+    // taken, or -1 when `done` never held.
+    int stepUntil(const std::function<bool()>& done, const std::function<void()>& beforeEachStep = {}) {
+        for (int i = 0; i < kStepLimit; ++i) {
+            if (done()) return i;
+            if (beforeEachStep) beforeEachStep();
+            vx::Director::shared().step(kStep);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done() ? kStepLimit : -1;
+    }
+
+    static bool fadeRunning() { return vx::Director::shared().isInTransition(); }
+    static bool menuSettled() { return runningSceneName() == "CMainUIScene" && !fadeRunning(); }
+
+    // Steps from the start of the fade to the settled menu, the app spending `background` steps in
+    // the background `into` steps after the fade began.
+    int stepsThroughFade(int into, int background) {
+        hostRendererInitialised(480, 800);
+        EXPECT_GE(stepUntil(fadeRunning), 0);
+        if (audio_->currentMusic().empty()) Music::playMainUIBgMusic();
+        int active = 0;
+        for (; active < into; ++active) vx::Director::shared().step(kStep);
+
+        if (background > 0) {
+            vx::Director& director = vx::Director::shared();
+            const vx::DrawList before = frame();
+            const auto framesBefore = director.getFrameCount();
+            const std::string music = audio_->currentMusic();
+            GameApplication::shared()->enterBackground();
+            EXPECT_TRUE(audio_->isMusicPaused());
+            EXPECT_FALSE(audio_->isMusicPlaying());
+            for (int i = 0; i < background; ++i) director.step(kStep);
+            EXPECT_EQ(director.getFrameCount(), framesBefore);
+            EXPECT_TRUE(sameQuads(frame(), before)) << "the picture moved in the background";
+            EXPECT_TRUE(fadeRunning());
+
+            GameApplication::shared()->enterForeground();
+            EXPECT_TRUE(audio_->isMusicPlaying());
+            EXPECT_EQ(audio_->currentMusic(), music);
+            EXPECT_TRUE(sameQuads(frame(), before));
+        }
+        const int rest = stepUntil(menuSettled);
+        EXPECT_GE(rest, 0);
+        return active + rest;
+    }
+
+    vx::NullAudio* audio_ = nullptr;
+    std::filesystem::path profileDir_;
+};
+
+TEST_F(ApplicationFlow, LaterRendererInitialisationsKeepTheApplicationAndTheScene) {
+    int fakeVm = 0;
+    EXPECT_EQ(hostLibraryLoaded(&fakeVm), 0x00010004);
+    EXPECT_EQ(hostJavaVm(), &fakeVm);
+    EXPECT_EQ(GameApplication::shared(), nullptr);
+
+    hostRendererInitialised(480, 800);
+    GameApplication* app = GameApplication::shared();
+    ASSERT_NE(app, nullptr);
+    vx::Scene* loading = vx::Director::shared().getRunningScene();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getName(), "StartScene");
+
+    // The context is lost and made again, twice, while loading runs.
+    hostRendererInitialised(480, 800);
+    hostRendererInitialised(720, 1200);
+    EXPECT_EQ(GameApplication::shared(), app);
+    EXPECT_EQ(vx::Director::shared().getRunningScene(), loading);
+    EXPECT_EQ(vx::Director::shared().frameViewport(), vx::Rect(0, 0, 480, 800));
+    vx::Director::shared().step(kStep);
+    EXPECT_EQ(vx::Director::shared().getRunningScene(), loading);
+
+    // And once more on the main menu.
+    ASSERT_GE(stepUntil(menuSettled), 0);
+    vx::Scene* menu = vx::Director::shared().getRunningScene();
+    hostRendererInitialised(480, 800);
+    vx::Director::shared().step(kStep);
+    EXPECT_EQ(GameApplication::shared(), app);
+    EXPECT_EQ(vx::Director::shared().getRunningScene(), menu);
+    EXPECT_FALSE(fadeRunning());
+
+    int notices = 0;
+    for (const std::string& name : vx::Notices::shared().history())
+        notices += name == "event_come_to_foreground";
+    EXPECT_EQ(notices, 3);
+
+    // The application's end shuts the audio service down.
+    hostShutdown();
+    EXPECT_EQ(GameApplication::shared(), nullptr);
+    ASSERT_FALSE(audio_->calls().empty());
+    EXPECT_EQ(audio_->calls().back().op, "shutdown");
+}
+
+TEST_F(ApplicationFlow, TheMenuComesOnlyAfterEveryTextureWithTheListsRegisteredFirst) {
+    testing::internal::CaptureStderr();
+    hostRendererInitialised(480, 800);
+
+    // Until the fade starts: the loading screen alone, and no list registered.
+    const int untilFade = stepUntil(fadeRunning, [] {
+        EXPECT_EQ(runningSceneName(), "StartScene");
+        for (const AtlasFiles& atlas : kLoadingFrameLists) {
+            EXPECT_FALSE(vx::FrameCache::shared().isListLoaded(atlas.frameList)) << atlas.frameList;
+        }
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_GE(untilFade, 0) << "loading never finished";
+
+    // The fade has just started: every texture is in, and all 13 lists are registered.
+    for (const char* texture : kLoadingTextures) {
+        EXPECT_NE(vx::TextureCache::shared().get(texture), nullptr) << texture;
+    }
+    for (const AtlasFiles& atlas : kLoadingFrameLists) {
+        EXPECT_TRUE(vx::FrameCache::shared().isListLoaded(atlas.frameList)) << atlas.frameList;
+    }
+    EXPECT_FALSE(vx::FrameCache::shared().isListLoaded("level/Level04.plist"));  // the battle's to register
+    EXPECT_EQ(runningSceneName(), "StartScene");
+
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("loadingCallBack\n"); at != std::string::npos;
+         at = log.find("loadingCallBack\n", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 13u);
+
+    // The 2.0 s fade: the menu takes over at its middle and stands alone at its end.
+    const int toMenu = stepUntil([] { return runningSceneName() == "CMainUIScene"; });
+    EXPECT_NEAR(toMenu, 60, 1);
+    const int toEnd = stepUntil([] { return !fadeRunning(); });
+    EXPECT_NEAR(toMenu + toEnd, 120, 1);
+}
+
+TEST_F(ApplicationFlow, TheBackgroundDuringTheFadeResumesExactlyWhereItWas) {
+    const int uninterrupted = stepsThroughFade(0, 0);
+    TearDown();
+    SetUp();
+    // Into the fade's first half, a long stay in the background, then back.
+    const int interrupted = stepsThroughFade(30, 600);
+    EXPECT_EQ(interrupted, uninterrupted);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CommandLineResult parse(std::vector<std::string> args) {
+    return parseCommandLine(args);
+}
+
+TEST(CommandLine, NoArgumentsPlaysInAWindow) {
+    const CommandLineResult r = parse({});
+    EXPECT_EQ(r.error, "");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.language.has_value());
+    EXPECT_FALSE(r.options.seed.has_value());
+}
+
+TEST(CommandLine, ReadsAFullHeadlessRun) {
+    const CommandLineResult r =
+        parse({"--headless", "--frames", "300", "--seed=42", "--input", "run.txt", "--screenshot", "0:a.png",
+               "--screenshot=300:/tmp/b:c.png", "--profile", "/tmp/p.xml", "--lang", "zh", "--battle", "7",
+               "--plane=5", "--timings"});
+    ASSERT_EQ(r.error, "");
+    const HostOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_EQ(o.seed, 42);
+    EXPECT_EQ(o.inputPath, "run.txt");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].frame, 0);
+    EXPECT_EQ(o.screenshots[0].path, "a.png");
+    EXPECT_EQ(o.screenshots[1].frame, 300);
+    EXPECT_EQ(o.screenshots[1].path, "/tmp/b:c.png");  // only the first colon separates
+    EXPECT_EQ(o.profilePath, "/tmp/p.xml");
+    EXPECT_EQ(o.language, 1);
+    EXPECT_EQ(o.battleLevel, 7);
+    EXPECT_EQ(o.battlePlane, 5);
+    EXPECT_TRUE(o.timings);
+}
+
+TEST(CommandLine, HelpWinsOverMissingRequirements) {
+    const CommandLineResult r = parse({"--headless", "--help"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.help);
+    for (const char* option : {"--headless", "--frames", "--seed", "--input", "--screenshot", "--profile",
+                               "--lang", "--battle", "--plane", "--stretch", "--help"}) {
+        EXPECT_NE(helpText().find(option), std::string::npos) << option;
+    }
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class CommandLineRejects : public testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineRejects, WithOneClearLine) {
+    EXPECT_EQ(parse(GetParam().args).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRejects,
+    testing::Values(
+        BadLine{{"--fast"}, "unknown option \"--fast\""},
+        BadLine{{"--headless"}, "--headless needs --frames N"},
+        BadLine{{"--frames", "10"}, "--frames, --input and --screenshot need --headless"},
+        BadLine{{"--headless", "--frames"}, "--frames needs a value"},
+        BadLine{{"--headless", "--frames", "-3"}, "--frames takes a whole number of steps, not \"-3\""},
+        BadLine{{"--headless", "--frames", "12x"}, "--frames takes a whole number of steps, not \"12x\""},
+        BadLine{{"--headless", "--frames", "9", "--seed", "x"}, "--seed takes a whole number, not \"x\""},
+        BadLine{{"--headless", "--frames", "9", "--screenshot", "9"},
+                "--screenshot takes FRAME:PATH, not \"9\""},
+        BadLine{{"--headless", "--frames", "9", "--screenshot", "9:"},
+                "--screenshot takes FRAME:PATH, not \"9:\""},
+        BadLine{{"--headless", "--frames", "9", "--screenshot", "10:a.png"},
+                "--screenshot 10:a.png is past --frames 9"},
+        BadLine{{"--lang", "fr"}, "--lang takes en or zh, not \"fr\""},
+        BadLine{{"--battle", "8", "--plane", "0"}, "--battle takes a level index from 0 to 7, not \"8\""},
+        BadLine{{"--battle", "1", "--plane", "6"}, "--plane takes a plane kind from 0 to 5, not \"6\""},
+        BadLine{{"--battle", "1"}, "--battle and --plane go together"},
+        BadLine{{"--headless=yes", "--frames", "1"}, "--headless takes no value"},
+        BadLine{{"--profile", ""}, "--profile needs a file name"}));
+
+}  // namespace

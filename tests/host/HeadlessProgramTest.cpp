@@ -1,0 +1,168 @@
+// Runs the built program headless, as the tests, benchmarks and reviews do.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int code = -1;
+    std::string out, err;
+    std::string lastLine() const {
+        std::string line, last;
+        std::istringstream in(out);
+        while (std::getline(in, line)) last = line;
+        return last;
+    }
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// PNG width and height from the header, or {0, 0} when the file is no PNG.
+std::pair<int, int> pngSize(const fs::path& path) {
+    const std::string bytes = slurp(path);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    return {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
+}
+
+class HeadlessProgram : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vantorix-headless-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    ProgramRun run(const std::string& args, const std::string& environment = "") {
+        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+        const std::string command = environment + " " + std::string(VX_TEST_BIN_DIR) + "/vantorix " + args +
+                                    " >" + quoted(out) + " 2>" + quoted(err);
+        const int status = std::system(command.c_str());
+        ProgramRun result;
+        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = slurp(out);
+        result.err = slurp(err);
+        return result;
+    }
+
+    std::string profile() const { return "--profile " + quoted(dir_ / "profile.xml"); }
+
+    fs::path script(const std::string& text) {
+        const fs::path path = dir_ / "input.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HeadlessProgram, LoadsThenFadesToTheMenuAndWritesTheScreenshots) {
+    const fs::path loading = dir_ / "loading.png", menu = dir_ / "menu.png";
+    const ProgramRun r = run("--headless --frames 300 --seed 7 " + profile() +
+                             " --screenshot 1:" + quoted(loading) + " --screenshot 300:" + quoted(menu));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string summary = r.lastLine();
+    EXPECT_EQ(summary.front(), '{');
+    EXPECT_EQ(summary.back(), '}');
+    EXPECT_NE(summary.find("\"frames\":300"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"scene\":\"CMainUIScene\""), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"ended\":false"), std::string::npos) << summary;
+    EXPECT_EQ(pngSize(loading), std::make_pair(480, 800));
+    EXPECT_EQ(pngSize(menu), std::make_pair(480, 800));
+    EXPECT_NE(slurp(loading), slurp(menu));
+}
+
+TEST_F(HeadlessProgram, ASeedAndAScriptReplayTheSameRun) {
+    const fs::path input = script(
+        "# a tap on the menu, tilting, and a trip to the background\n"
+        "150 down 240 400\n"
+        "152 up 240 400\n"
+        "160 tilt 0.5 0 -1\n"
+        "170 background\n"
+        "200 foreground\n");
+    const std::string args = "--headless --frames 260 --seed 99 --input " + quoted(input) + " " + profile();
+    const ProgramRun first = run(args + " --screenshot 260:" + quoted(dir_ / "a.png"));
+    fs::remove(dir_ / "profile.xml");
+    const ProgramRun second = run(args + " --screenshot 260:" + quoted(dir_ / "b.png"));
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(first.lastLine(), second.lastLine());
+    EXPECT_EQ(slurp(dir_ / "a.png"), slurp(dir_ / "b.png"));
+}
+
+TEST_F(HeadlessProgram, TheBackgroundStopsTheGame) {
+    // 50 steps in the foreground are too few for the loading screen's 2 s fade to reach the menu.
+    const fs::path input = script("0 background\n250 foreground\n");
+    const ProgramRun r = run("--headless --frames 300 --input " + quoted(input) + " " + profile());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.lastLine().find("\"frames\":300,\"scene\":\"StartScene\""), std::string::npos)
+        << r.lastLine();
+}
+
+TEST_F(HeadlessProgram, BadInputGetsOneLineAndExitCodeTwo) {
+    const fs::path input = script("10 down 1 2\n11 wiggle\n");
+    const ProgramRun badScript = run("--headless --frames 20 --input " + quoted(input) + " " + profile());
+    EXPECT_EQ(badScript.code, 2);
+    EXPECT_NE(badScript.err.find("line 2: unknown event \"wiggle\""), std::string::npos) << badScript.err;
+    EXPECT_EQ(badScript.out, "");
+
+    const ProgramRun noScript = run("--headless --frames 20 --input " + quoted(dir_ / "absent.txt"));
+    EXPECT_EQ(noScript.code, 2);
+    EXPECT_NE(noScript.err.find("cannot read the input script"), std::string::npos) << noScript.err;
+
+    const ProgramRun badOption = run("--headless --frames twenty");
+    EXPECT_EQ(badOption.code, 2);
+    EXPECT_NE(badOption.err.find("--frames takes a whole number"), std::string::npos) << badOption.err;
+    EXPECT_NE(badOption.err.find("--help"), std::string::npos);
+}
+
+TEST_F(HeadlessProgram, MissingContentNamesTheFolderAndHowToBuildIt) {
+    const fs::path empty = dir_ / "Resources";
+    fs::create_directories(empty);
+    const ProgramRun r = run("--headless --frames 10 " + profile(), "VX_RESOURCES=" + quoted(empty));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cmake --build " + dir_.string() + " --target content"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+TEST_F(HeadlessProgram, WithoutADisplayItSuggestsHeadless) {
+    const ProgramRun r = run(profile(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessProgram, HelpListsTheOptions) {
+    const ProgramRun r = run("--help");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("--screenshot FRAME:PATH"), std::string::npos);
+    EXPECT_NE(r.out.find("--battle LEVEL"), std::string::npos);
+}
+
+}  // namespace
