@@ -172,6 +172,20 @@ TEST_F(MenuTest, SamePictureForEveryStateIsAcceptedOnce) {
     EXPECT_TRUE(picture->isVisible());  // falls back to the normal picture
 }
 
+TEST_F(MenuTest, PictureBelongingToAnotherNodeIsNotTaken) {
+    vx::Sprite* picture = vx::Sprite::create("Btn.png");
+    layer->addChild(picture);
+    testing::internal::CaptureStderr();
+    MenuItem* item = MenuItem::create(picture, nullptr, nullptr, nullptr);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getNormalImage(), nullptr);
+    EXPECT_EQ(item->getContentSize(), vx::Size());
+    item->setEnabled(false);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->getParent(), layer);
+}
+
 TEST_F(MenuTest, ItemWhosePictureIsMissingIsInertNotNull) {
     testing::internal::CaptureStderr();
     MenuItem* item = MenuItem::createWithFrames("Missing.png", "Missing.png", "Missing.png", nullptr);

@@ -31,15 +31,18 @@ bool MenuItem::init(Node* normal, Node* selected, Node* disabled, MenuCallback c
 void MenuItem::replaceImage(Node*& slot, Node* image) {
     if (slot == image) return;
     if (slot) removeChild(slot, true);
-    slot = image;
-    if (&slot == &normal_) setContentSize(image ? image->getContentSize() : Size());
+    slot = nullptr;
+    if (image) {
+        addChild(image);
+        if (image->getParent() == this) slot = image;  // another node's child is not ours to show or hide
+    }
+    if (&slot == &normal_) setContentSize(normal_ ? normal_->getContentSize() : Size());
     const Size size = getContentSize();
     for (Node* picture : {normal_, selected_, disabled_}) {
         if (!picture) continue;
         picture->setAnchorPoint({0.5f, 0.5f});
         picture->setPosition(size.width / 2, size.height / 2);
     }
-    if (image) addChild(image);
 }
 
 void MenuItem::setNormalImage(Node* image) {

@@ -10,8 +10,8 @@ bool ToggleItem::init(std::vector<MenuItem*> items, MenuCallback callback) {
     if (!MenuItem::init(nullptr, nullptr, nullptr, std::move(callback))) return false;
     for (MenuItem* item : items) {
         if (!item) continue;
-        items_.push_back(item);
         addChild(item);
+        if (item->getParent() == this) items_.push_back(item);  // skips one that belongs elsewhere
     }
     index_ = 0;
     layoutItems();
