@@ -1,14 +1,18 @@
 // A whole level-1 battle, headless at full speed: the fighter weaves across the screen under a
 // scripted finger from the start through the boss fight, the landing and the result count.
-// Reports the simulation's frames per second and the slowest frame's update (and draw) cost.
+// Reports the simulation's frames per second, the slowest frame's update (and draw) cost, and how
+// many heap allocations the frame updates made.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/AtlasList.h"
@@ -24,6 +28,23 @@
 #include "engine/Scene.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Counts every heap allocation of the process; the run reads the count around each frame update.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// These pair with the malloc above; the compiler cannot see that and would warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -63,6 +84,8 @@ struct BattleRun {
     double updateSeconds = 0;
     double slowestUpdate = 0;
     double slowestDraw = 0;
+    long long updateAllocations = 0;
+    int framesWithAllocations = 0;
     int endState = 0;
 };
 
@@ -93,9 +116,13 @@ BattleRun runLevelOne() {
             data->setLevelClear(true);
         input.touchMoved(1, fingerAt(run.frames));
 
+        const long long allocationsBefore = allocations.load(std::memory_order_relaxed);
         const auto start = Clock::now();
         director.step(kFrame);
         const auto stepped = Clock::now();
+        const long long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        run.updateAllocations += allocated;
+        run.framesWithAllocations += allocated > 0;
         list.clear();
         director.draw(list);
         const auto drawn = Clock::now();
@@ -124,6 +151,8 @@ void BM_WholeLevelOneBattle(benchmark::State& state) {
     state.counters["sim_fps"] = last.frames / last.updateSeconds;
     state.counters["slowest_update_us"] = slowestUpdate * 1e6;
     state.counters["slowest_draw_us"] = slowestDraw * 1e6;
+    state.counters["allocs_per_frame"] = static_cast<double>(last.updateAllocations) / last.frames;
+    state.counters["frames_allocating"] = last.framesWithAllocations;
     state.counters["end_state"] = last.endState;
 }
 BENCHMARK(BM_WholeLevelOneBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
