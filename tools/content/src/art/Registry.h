@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/Image.h"
+
+namespace vx::content {
+
+// Draws frame `index` of a name set (0 for a single name) for language `lang` (0 English, 1 Chinese).
+using Painter = std::function<Image(int index, int lang)>;
+
+// Painters by the name pattern of ContentList.h they draw.
+class Registry {
+  public:
+    void add(const std::string& pattern, Painter painter);
+    const Painter* find(const std::string& pattern) const;
+
+  private:
+    std::map<std::string, Painter> painters_;
+};
+
+void addAircraft(Registry& r);
+void addGround(Registry& r);
+void addBullets(Registry& r);
+void addEffects(Registry& r);
+void addItems(Registry& r);
+void addScenery(Registry& r);
+void addBosses(Registry& r);
+void addMenus(Registry& r);
+void addHud(Registry& r);
+
+// Loose pictures.
+Image paintTitleBackground();  // "MainBG.jpg", the loading screen
+Image paintNumberFont(int glyphWidth, int glyphHeight);
+
+}  // namespace vx::content

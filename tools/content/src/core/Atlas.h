@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Image.h"
+
+namespace vx::content {
+
+struct Frame {
+    std::string name;
+    Image image;
+};
+
+struct PackedFrame {
+    std::string name;
+    int x, y, w, h;
+};
+
+struct PackedAtlas {
+    Image texture;
+    std::vector<PackedFrame> frames;  // in the order given
+};
+
+// Transparent margin kept around every frame so bilinear sampling never reaches a neighbour.
+inline constexpr int kFramePadding = 2;
+
+// Packs the frames into the smallest power-of-two texture up to maxSide; throws naming the atlas if
+// they do not fit.
+PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlasName, int maxSide);
+
+// The property list the engine's frame cache reads: texture file name and frame rectangles.
+std::string atlasPlist(const std::string& textureFile, const std::vector<PackedFrame>& frames);
+
+}  // namespace vx::content
