@@ -17,6 +17,12 @@ namespace {
 constexpr float kSideScale = 0.6f;
 constexpr uint8_t kSideOpacity = 150;
 
+// A button's opacity lives on its pictures, which are its children.
+void setButtonOpacity(vx::MenuItem* item, uint8_t opacity) {
+    for (vx::Node* picture : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+        if (picture) picture->setOpacity(opacity);
+}
+
 int wrapped(int index) {
     return (index + CMainUILayer::kEntryCount) % CMainUILayer::kEntryCount;
 }
@@ -36,7 +42,7 @@ void CMainUILayer::setMainMenuItem() {
     centre->setPosition(0.0f, rowY);
     centre->setVisible(true);
     centre->setEnabled(true);
-    centre->setOpacity(255);
+    setButtonOpacity(centre, 255);
 
     // The neighbours show what the arrows lead to; only the centre entry can be pressed.
     const float sideX = size.width / 2.0f + kSideScale * size.width / 2.0f;
@@ -46,7 +52,7 @@ void CMainUILayer::setMainMenuItem() {
         vx::MenuItem* side = mainItems[entry];
         side->setVisible(true);
         side->setScale(kSideScale);
-        side->setOpacity(kSideOpacity);
+        setButtonOpacity(side, kSideOpacity);
         side->setPosition(x, sideY);
     }
 }
