@@ -4,6 +4,7 @@
 
 #include "data/GameTypes.h"
 #include "engine/Node.h"
+#include "player/PlayerGun.h"
 
 namespace vx {
 class Sprite;
@@ -63,6 +64,10 @@ class CPlayerSprite : public vx::Node {
 
     // --- Main gun (CPlayerSpriteWeapons.cpp) ---------------------------------------------------
     void fireBullet(float dt);
+    void fireVolley();
+    const PlayerGun& getGun() const { return gun; }
+    int getPowerLevel() const { return powerLevel; }
+    void setPowerLevel(int level);  // 0 to 2
 
     // --- Power-ups (CPlayerSpriteItems.cpp) ----------------------------------------------------
     void itemUpdate(float dt);
@@ -96,4 +101,6 @@ class CPlayerSprite : public vx::Node {
     vx::Vec2 gravityOffset;
     vx::Color3 savedColor;
     float flashTimer = 0.0f;
+    PlayerGun gun;
+    int powerLevel = 0;  // main gun, 0 to 2
 };

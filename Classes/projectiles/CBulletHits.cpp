@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kBossTag = 12000;
-constexpr int kPlayerTag = CPlayerSprite::kEntityTag;
+constexpr int kPlaneTag = CPlayerSprite::kEntityTag;
 constexpr float kReflectDistance = 64.0f;
 constexpr float kRocketExplodeFrameTime = 0.066f;
 
@@ -61,7 +61,7 @@ bool CBullet::hitAsPlayerBullet(vx::Node* child, const vx::Rect& box) {
 }
 
 bool CBullet::hitAsEnemyBullet(vx::Node* child, const vx::Rect& box) {
-    if (child->getTag() != kPlayerTag) return false;
+    if (child->getTag() != kPlaneTag) return false;
     auto* plane = static_cast<CPlayerSprite*>(child);
     if (plane->isDead()) return false;
     const vx::Vec2 position = getPosition();

@@ -13,7 +13,7 @@ namespace {
 constexpr int kAirEnemyTag = 10000;
 constexpr int kGroundUnitTag = 11000;
 constexpr int kHelicopterTag = 13000;
-constexpr int kPlayerTag = CPlayerSprite::kEntityTag;
+constexpr int kPlaneTag = CPlayerSprite::kEntityTag;
 
 constexpr float kSpinPerSecond = 1080.0f;
 // A rocket on an air enemy closes a quarter of the angle per 1/16 s; on slower ground targets half
@@ -106,7 +106,7 @@ void CBullet::keepTarget() {
 bool CBullet::isTargetHittable() const {
     vx::Node* node = target.get();
     if (!node || node->getParent() != getParent()) return false;
-    if (targetTag == kPlayerTag) return !static_cast<CPlayerSprite*>(node)->isDead();
+    if (targetTag == kPlaneTag) return !static_cast<CPlayerSprite*>(node)->isDead();
     const HitOps* ops = hitOpsForTag(targetTag);
     return ops && ops->isCheck(node);
 }
@@ -122,7 +122,7 @@ void CBullet::checkTarget() {
         if (getTag() == kPlayerTag && isOrdinaryTargetTag(tag)) {
             const HitOps* ops = hitOpsForTag(tag);
             fits = ops && ops->isCheck(child);
-        } else if (getTag() == kEnemyTag && tag == kPlayerTag) {
+        } else if (getTag() == kEnemyTag && tag == kPlaneTag) {
             fits = !static_cast<CPlayerSprite*>(child)->isDead();
         }
         if (fits) {
@@ -136,7 +136,7 @@ void CBullet::checkTarget() {
 void CBullet::steerRocket(float dt) {
     vx::Node* node = target.get();
     if (!node || targetTag == 0) return;  // no target: flies on straight
-    const bool onPlayer = targetTag == kPlayerTag;
+    const bool onPlayer = targetTag == kPlaneTag;
     const vx::Vec2 aimPoint = onPlayer ? node->getPosition() : node->boundingBox().origin;
     const float delta = heading::wrappedDelta(heading::of(aimPoint - getPosition()) - curAngle);
     float turn = 0.0f;

@@ -1,0 +1,197 @@
+#include "bosses/CBossFrame.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/Music.h"
+#include "data/CGlobalData.h"
+#include "enemies/CEnemySprite.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/FrameCache.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "player/CPlayerSprite.h"
+#include "projectiles/CBullet.h"
+#include "projectiles/FrameAnimation.h"
+#include "projectiles/Heading.h"
+
+namespace {
+
+constexpr vx::Color3 kHitColor{255, 0, 0};
+constexpr int kEscortAttitudes = 15;  // the circling and straight paths, 0 to 14
+constexpr int kEscortKinds = 4;       // the four small fighters
+constexpr float kEscortSpawnTime = 4.0f;
+constexpr float kShrinkScale = 0.5f;
+constexpr float kShrinkTime = 10.0f;
+constexpr float kEndlessGrowth = 0.4f;
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+}  // namespace
+
+CBossFrame::CBossFrame() {
+    Music::stopBackgroundMusic(false);
+}
+
+void CBossFrame::beginCreation() {
+    Music::playWarnEffect();
+    winSize = vx::Director::shared().getVisibleSize();
+    frameCache = &vx::FrameCache::shared();
+    status = kStatusCreated;
+}
+
+void CBossFrame::finishEntering(float firstFireTimer) {
+    vx::Sprite* colourSource = flashNeedsHitPart || flashPartCount == 0 ? baseSprite : flashParts[0];
+    if (colourSource) savedColor = colourSource->getColor();
+    flashTimer = 0.0f;
+    normalColor = true;
+    fireTimer = firstFireTimer;
+    state = kEntry;
+    Music::playBoss_1_BgMusic();
+}
+
+int CBossFrame::stageHitPoints(int campaign, int endlessBase) {
+    CGlobalData* global = CGlobalData::getSingleton();
+    if (global->getCurLevelData().levelID != kEndlessLevel) return campaign;
+    const float cycles = static_cast<float>(global->getEndlessNum());
+    return static_cast<int>((cycles * kEndlessGrowth + 1.0f) * static_cast<float>(endlessBase));
+}
+
+void CBossFrame::setFlashParts(std::initializer_list<vx::Sprite*> parts, bool onlyWithHitPart) {
+    flashPartCount = 0;
+    for (vx::Sprite* part : parts) {
+        if (flashPartCount == flashParts.size()) break;
+        flashParts[flashPartCount++] = part;
+    }
+    flashNeedsHitPart = onlyWithHitPart;
+}
+
+void CBossFrame::colourFlashParts(vx::Color3 colour) {
+    if (flashNeedsHitPart) {
+        if (hitPart) hitPart->setColor(colour);
+        return;
+    }
+    for (std::size_t i = 0; i < flashPartCount; ++i)
+        if (flashParts[i]) flashParts[i]->setColor(colour);
+}
+
+void CBossFrame::startHitFlash() {
+    if (!normalColor || (flashNeedsHitPart && !hitPart)) return;
+    colourFlashParts(kHitColor);
+    normalColor = false;
+}
+
+void CBossFrame::restoreColour() {
+    if (normalColor) return;
+    colourFlashParts(savedColor);
+    normalColor = true;
+}
+
+void CBossFrame::frameUpkeep(float dt) {
+    if (!normalColor && (!flashNeedsHitPart || hitPart)) {
+        flashTimer += dt;
+        if (flashTimer > kFlashTime) {
+            flashTimer = 0.0f;
+            restoreColour();
+        }
+    }
+    escortTimer += dt;
+    if (escortTimer > kEscortInterval) {
+        escortTimer = 0.0f;
+        launchEscort();
+    }
+}
+
+// Escorts keep coming through the entry, the breaks and the final explosions, until the boss is gone.
+void CBossFrame::launchEscort() {
+    FLY_DATA data;
+    data.attitude = static_cast<FLYING_ATTITUDE>(vx::Random::below(kEscortAttitudes));
+    data.position = CGlobalData::getPosByFlyAttitude(data.attitude);
+    data.time = kEscortSpawnTime;
+    data.kind = static_cast<ENEMY_KINDS>(vx::Random::below(kEscortKinds));
+    vx::Node* layer = getParent();
+    if (!layer) return;
+    if (CEnemySprite* fighter = CEnemySprite::createEnemy(data.kind, data, WEAPON_SINGLE_SHOT))
+        layer->addChild(fighter, CEnemySprite::kDepth);
+    CGlobalData::getSingleton()->addAirScore(data.kind);
+}
+
+void CBossFrame::runExplosionChain(const vx::Node* part, std::function<void()> done, bool shrink) {
+    restoreColour();  // the flash does not outlive the hit
+    std::vector<vx::ActionPtr> steps;
+    for (int play = 0; play < kExplosionPlays; ++play) {
+        if (play > 0) {
+            vx::Vec2 point = effectSprite->getPosition();
+            if (part) {
+                const vx::Vec2 p = part->getPosition();
+                const vx::Size s = part->getContentSize();
+                const float r1 = static_cast<float>(vx::Random::uniform());
+                const float r2 = static_cast<float>(vx::Random::uniform());
+                point = {p.x - s.width * 0.5f + r1 * s.width, p.y - s.height * 0.5f + r2 * s.height * 0.5f};
+            }
+            steps.push_back(vx::moveTo(kExplosionMoveTime, point));
+        }
+        steps.push_back(frameAnimation("Explode03_%02d.png", kExplodeFrameTime));
+    }
+    steps.push_back(vx::callFunc(std::move(done)));
+    effectSprite->runAction(vx::sequence(std::move(steps)));
+    if (shrink && status == kStatusBreaking) runAction(vx::scaleTo(kShrinkTime, kShrinkScale));
+}
+
+void CBossFrame::hideAndRemove() {
+    setVisible(false);
+    runAction(vx::sequence(vx::delay(kRemoveDelay), vx::callFunc(this, &CBossFrame::removeSelf)));
+}
+
+void CBossFrame::removeSelf() {
+    status = kStatusRemoved;
+    removeFromParent(true);
+    CGlobalData* global = CGlobalData::getSingleton();
+    if (global->getCurLevelData().levelID == kEndlessLevel) {
+        global->resetEndlessData();
+    } else {
+        global->setLevelClear(true);
+    }
+}
+
+vx::Rect CBossFrame::partRectInLayer(const vx::Node* part) const {
+    if (!part) return {};
+    vx::Rect box = part->boundingBox();
+    const vx::Size size = getContentSize();
+    box.origin += getPosition() - vx::Vec2{size.width * 0.5f, size.height * 0.5f};
+    return box;
+}
+
+vx::Rect CBossFrame::getCurBoundbox() const {
+    return partRectInLayer(hitPart);
+}
+
+void CBossFrame::aimAtPlayer(vx::Node* gun, vx::Vec2 pivot, float seconds) const {
+    vx::Node* layer = getParent();
+    if (!layer || !gun) return;
+    vx::Node* plane = layer->getChildByTag(CPlayerSprite::kEntityTag);
+    if (!plane) return;
+    const float aim = heading::of(plane->getPosition() - pivot);
+    // A gun picture at rotation 0 points straight down.
+    gun->runAction(vx::rotateTo(seconds, aim + 180.0f));
+}
+
+void CBossFrame::fireShot(BULLET_KINDS kind, float speed, vx::Vec2 direction, int damage, vx::Vec2 position,
+                          int depth) const {
+    vx::Node* layer = getParent();
+    if (!layer) return;
+    BULLET_DATA shot;
+    shot.kind = kind;
+    shot.speed = speed;
+    shot.direction = direction;
+    shot.damage = damage;
+    shot.swing = 0.0f;
+    CBullet* bullet = CBullet::createBullet(CBullet::kEnemyTag, shot, kind);
+    if (!bullet) return;
+    bullet->setPosition(position);
+    layer->addChild(bullet, depth);
+}
+
+vx::Vec2 CBossFrame::upTurnedBy(float degrees) {
+    return vx::Vec2{0.0f, 1.0f}.rotated(degrees * kRadiansPerDegree);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+#include "data/GameTypes.h"
+#include "engine/Node.h"
+
+namespace vx {
+class Action;
+class FrameCache;
+class Sprite;
+}  // namespace vx
+
+// What bosses two to seven share: the fields, the entry and exit steps, the hit flash, the escort
+// fighters every 3 s, the explosion chain, the hit rectangle of the current part, aiming and firing.
+// Each boss derives from it, configures it (its flashing pictures, its stage hit points) and keeps
+// its own stages, weapons and differences: it schedules its own bossUpdate, which runs its weapons
+// and then frameUpkeep(), and has its own isCheck, underAttack and bossCallback. Tag 12000, depth 34.
+class CBossFrame : public vx::Node {
+  public:
+    // The fight state; one numbering for all bosses, each uses some of the values.
+    enum State : int {
+        kConstructed = 0,
+        kEntry = 1,
+        kStageOne = 2,
+        kBreakOne = 3,
+        kStageTwo = 4,
+        kBreakTwo = 5,
+        kStageThree = 6,
+        kFinal = 11,  // final explosions, then removal
+    };
+    // Read by the explosion routine of some bosses.
+    enum Status : int {
+        kStatusCreated = 2,
+        kStatusFighting = 6,
+        kStatusBreaking = 7,
+        kStatusRemoved = 9,
+    };
+
+    static constexpr int kEntityTag = 12000;
+    static constexpr int kDepth = 34;
+    static constexpr float kEscortInterval = 3.0f;
+    static constexpr float kFlashTime = 0.1f;
+    static constexpr int kExplosionPlays = 11;
+    static constexpr float kExplosionMoveTime = 0.1f;
+    static constexpr float kExplodeFrameTime = 0.066f;
+    static constexpr float kRemoveDelay = 1.0f;
+    static constexpr int kEndlessLevel = 8;
+
+    // The hit rectangle of the current part in the battle layer's coordinates (the boss's anchor is
+    // its centre and its scale 1 while it can be hit); empty while there is no part.
+    vx::Rect getCurBoundbox() const;
+    // End of the fight: level clear, or in the endless level the next cycle.
+    void removeSelf();
+
+    // A stage's hit points: the campaign value, or int((0.4 n + 1) x endless base) in the endless level
+    // after n completed cycles.
+    static int stageHitPoints(int campaign, int endlessBase);
+
+    int getState() const { return state; }
+    int getStatus() const { return status; }
+    int getHP() const { return hp; }
+    vx::Sprite* getHitPart() const { return hitPart; }
+    bool isFlashing() const { return !normalColor; }
+
+  protected:
+    CBossFrame();  // a boss silences the level music as soon as it exists
+
+    // Creation: the warning sound, the screen size and frame cache, status 2. The boss then
+    // schedules its own bossUpdate.
+    void beginCreation();
+    // The last steps of entering the scene: remember the colour of the flashing pictures, reset the
+    // flash, set the weapons' first timer, state 1, start the boss music.
+    void finishEntering(float firstFireTimer);
+    // Which pictures turn red on a hit; `onlyWithHitPart` makes the flash wait for a hit part (and
+    // then flash that part instead).
+    void setFlashParts(std::initializer_list<vx::Sprite*> parts, bool onlyWithHitPart = false);
+    void startHitFlash();
+    void restoreColour();
+    // The end of every bossUpdate: the flash restore and the escorts.
+    void frameUpkeep(float dt);
+    void launchEscort();
+
+    // 11 explosions on effectSprite, moving between plays to random points in the lower half of
+    // `part`, then `done`. `shrink` also scales the boss to 0.5 over 10 s (the final break of some).
+    void runExplosionChain(const vx::Node* part, std::function<void()> done, bool shrink = false);
+    // The end of the final explosions: hide, and remove the boss a second later.
+    void hideAndRemove();
+
+    // `part`'s box moved from the boss's own coordinates into the battle layer's.
+    vx::Rect partRectInLayer(const vx::Node* part) const;
+    // Turns `gun` in `seconds` so that its downward-pointing picture faces the player's plane seen
+    // from `pivot`; leaves it alone when there is no plane.
+    void aimAtPlayer(vx::Node* gun, vx::Vec2 pivot, float seconds) const;
+    // One enemy shot (tag 30000) of `kind` at `position`, added to the battle layer at `depth`.
+    void fireShot(BULLET_KINDS kind, float speed, vx::Vec2 direction, int damage, vx::Vec2 position,
+                  int depth) const;
+    // (0, 1) turned by `degrees`, positive counter-clockwise (so -k turns clockwise).
+    static vx::Vec2 upTurnedBy(float degrees);
+
+    vx::Size winSize;
+    vx::FrameCache* frameCache = nullptr;
+    int status = 0;
+    int state = kConstructed;
+    float fireTimer = 0.0f;
+    int hp = 0;
+    vx::Sprite* baseSprite = nullptr;
+    vx::Action* stageAction = nullptr;  // handle only; stopAction ignores a finished one
+    vx::Sprite* effectSprite = nullptr;
+    vx::Color3 savedColor;
+    float flashTimer = 0.0f;
+    bool normalColor = true;
+    vx::Sprite* hitPart = nullptr;
+    float escortTimer = 0.0f;
+
+  private:
+    void colourFlashParts(vx::Color3 colour);
+
+    std::array<vx::Sprite*, 3> flashParts{};
+    std::size_t flashPartCount = 0;
+    bool flashNeedsHitPart = false;
+};
