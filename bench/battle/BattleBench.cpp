@@ -1,5 +1,6 @@
 // A whole level-1 battle, headless at full speed: the fighter weaves across the screen under a
-// scripted finger from the start through the boss fight, the landing and the result count.
+// scripted finger from the start through the boss fight, the landing and the result count. The plane
+// is healed after every frame so that every run is a whole battle, never cut short by a game over.
 // Reports the simulation's frames per second, the slowest frame's update (and draw) cost, and how
 // many heap allocations the frame updates made.
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include "engine/Scene.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
+#include "player/CPlayerSprite.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -42,8 +44,12 @@ void* operator new(std::size_t size) {
 // These pair with the malloc above; the compiler cannot see that and would warn.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -83,6 +89,7 @@ struct BattleRun {
     int frames = 0;
     double updateSeconds = 0;
     double slowestUpdate = 0;
+    double slowestFlightUpdate = 0;  // states 2 to 6: without the result count and its profile write
     double slowestDraw = 0;
     long long updateAllocations = 0;
     int framesWithAllocations = 0;
@@ -120,6 +127,7 @@ BattleRun runLevelOne() {
         const auto start = Clock::now();
         director.step(kFrame);
         const auto stepped = Clock::now();
+        if (CPlayerSprite* plane = layer->getPlayer()) plane->addHealthPoint(1000000);
         const long long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
         run.updateAllocations += allocated;
         run.framesWithAllocations += allocated > 0;
@@ -130,6 +138,8 @@ BattleRun runLevelOne() {
         const double update = std::chrono::duration<double>(stepped - start).count();
         run.updateSeconds += update;
         run.slowestUpdate = std::max(run.slowestUpdate, update);
+        if (state < CGameLayer::kStateResult)
+            run.slowestFlightUpdate = std::max(run.slowestFlightUpdate, update);
         run.slowestDraw = std::max(run.slowestDraw, std::chrono::duration<double>(drawn - stepped).count());
     }
     input.touchEnded(1, fingerAt(run.frames));
@@ -141,15 +151,17 @@ BattleRun runLevelOne() {
 void BM_WholeLevelOneBattle(benchmark::State& state) {
     prepareOnce();
     BattleRun last;
-    double slowestUpdate = 0, slowestDraw = 0;
+    double slowestUpdate = 0, slowestFlightUpdate = 0, slowestDraw = 0;
     for (auto _ : state) {
         last = runLevelOne();
         slowestUpdate = std::max(slowestUpdate, last.slowestUpdate);
+        slowestFlightUpdate = std::max(slowestFlightUpdate, last.slowestFlightUpdate);
         slowestDraw = std::max(slowestDraw, last.slowestDraw);
     }
     state.counters["frames"] = last.frames;
     state.counters["sim_fps"] = last.frames / last.updateSeconds;
     state.counters["slowest_update_us"] = slowestUpdate * 1e6;
+    state.counters["slowest_flight_update_us"] = slowestFlightUpdate * 1e6;
     state.counters["slowest_draw_us"] = slowestDraw * 1e6;
     state.counters["allocs_per_frame"] = static_cast<double>(last.updateAllocations) / last.frames;
     state.counters["frames_allocating"] = last.framesWithAllocations;

@@ -80,6 +80,7 @@ void BattleTest::TearDown() {
     vx::Director::shared().reset();
     vx::Director::shared().resume();
     layer_ = nullptr;
+    keepPlaneAlive_ = false;
 }
 
 void BattleTest::startBattle(int levelID) {
@@ -92,7 +93,10 @@ void BattleTest::startBattle(int levelID) {
 }
 
 void BattleTest::step(int frames) {
-    for (int i = 0; i < frames; ++i) vx::Director::shared().step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        vx::Director::shared().step(kFrame);
+        if (keepPlaneAlive_ && layer_ && player()) player()->addHealthPoint(100000);
+    }
 }
 
 bool BattleTest::stepUntil(const std::function<bool()>& done, int limit) {

@@ -22,6 +22,8 @@ class BattleTest : public ::testing::Test {
     // items used at once and no upgrades unless the test changed them before.
     void startBattle(int levelID = 1);
 
+    // Long runs keep the plane alive: it is healed after every frame, so enemy fire never ends them.
+    void keepPlaneAlive() { keepPlaneAlive_ = true; }
     void step(int frames = 1);
     // Steps until `done` holds, at most `limit` frames; false when it never did.
     bool stepUntil(const std::function<bool()>& done, int limit = 60 * 300);
@@ -38,6 +40,7 @@ class BattleTest : public ::testing::Test {
 
   private:
     CGameLayer* layer_ = nullptr;
+    bool keepPlaneAlive_ = false;
 };
 
 // The text a number label shows.

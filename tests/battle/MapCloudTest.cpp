@@ -16,6 +16,7 @@ int activeCount(const std::vector<CLOUD_DATA>& clouds) {
 }
 
 TEST_F(MapCloudTest, MapPicturesStayOneScreenApartAndCoverTheScreenThroughALongBattle) {
+    keepPlaneAlive();
     startBattle();
     const float screen = 800.0f;
     int wraps = 0;

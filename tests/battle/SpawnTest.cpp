@@ -80,6 +80,7 @@ TEST_F(SpawnTest, KindsWithoutAScriptUnitAreConsumedAndOnlyCountedBelowEight) {
 // The level's own timetable runs out before the boss, one record a frame, and nothing after the
 // boss's arrival is spawned.
 TEST_F(SpawnTest, WholeLevelScriptIsSpawnedBeforeTheBossAndLaterRecordsNever) {
+    keepPlaneAlive();
     startBattle(1);
     ASSERT_EQ(layer()->getPlaneScriptLeft(), 192u);
     ASSERT_EQ(layer()->getLandScriptLeft(), 16u);
@@ -111,6 +112,7 @@ TEST_F(SpawnTest, LevelFourHasNoGroundScript) {
 }
 
 TEST_F(SpawnTest, EndlessBossRestartsTheClockAndReloadsFreshScripts) {
+    keepPlaneAlive();
     startBattle(CGlobalData::kEndlessLevelID);
     ASSERT_TRUE(
         stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateBossFight; }, 60 * 125));
