@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/Director.h"
+#include "engine/DrawList.h"
 #include "engine/FrameCache.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
@@ -166,10 +167,31 @@ TEST_F(MenuTest, SamePictureForEveryStateIsAcceptedOnce) {
     vx::Sprite* picture = vx::Sprite::create("Btn.png");
     MenuItem* item = MenuItem::create(picture, picture, picture, nullptr);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getChildrenCount(), 1u);
     EXPECT_EQ(item->getContentSize(), vx::Size(100, 40));
     item->setEnabled(false);
     EXPECT_TRUE(picture->isVisible());  // falls back to the normal picture
+    vx::DrawList list;
+    item->visit(list, vx::Affine{});
+    EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_F(MenuTest, ItemDrawsTheShownPictureWithItsOwnColourAndOpacity) {
+    MenuItem* item = addButton({0, 0}, "item");
+    item->setOpacity(150);  // the main menu's side entries
+    item->setColor({255, 0, 255});
+    vx::DrawList list;
+    menu->visit(list, vx::Affine{});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.quads()[0].color, (vx::Color4{255, 0, 255, 150}));
+    EXPECT_FLOAT_EQ(list.quads()[0].corners[3].v, 0.0f);  // "Btn.png" is the atlas' top row
+    EXPECT_EQ(list.quads()[0].corners[0].position, Vec2(190, 380));
+
+    input.touchBegan(1, {240, 400});
+    list.clear();
+    menu->visit(list, vx::Affine{});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FLOAT_EQ(list.quads()[0].corners[3].v, 40.0f / 128);  // now "BtnSel.png"
+    input.touchEnded(1, {240, 400});
 }
 
 TEST_F(MenuTest, PictureBelongingToAnotherNodeIsNotTaken) {
@@ -177,7 +199,7 @@ TEST_F(MenuTest, PictureBelongingToAnotherNodeIsNotTaken) {
     layer->addChild(picture);
     testing::internal::CaptureStderr();
     MenuItem* item = MenuItem::create(picture, nullptr, nullptr, nullptr);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getNormalImage(), nullptr);
     EXPECT_EQ(item->getContentSize(), vx::Size());
@@ -210,6 +232,11 @@ TEST_F(MenuTest, ToggleAdvancesWrapsAndReportsTheNewState) {
     EXPECT_EQ(toggle->getSelectedIndex(), 1u);
     EXPECT_EQ(toggle->getContentSize(), vx::Size(30, 30));
     EXPECT_TRUE(toggle->getSelectedItem()->isVisible());
+    vx::DrawList list;
+    menu->visit(list, vx::Affine{});
+    ASSERT_EQ(list.size(), 1u);  // only the current state is drawn
+    EXPECT_FLOAT_EQ(list.quads()[0].corners[0].u, 150.0f / 256);
+    EXPECT_EQ(list.quads()[0].corners[0].position, Vec2(225, 385));
     tap({240, 400});
     tap({240, 400});
     EXPECT_EQ(states, (std::vector<unsigned>{1, 0, 1}));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 
@@ -18,10 +19,13 @@ MenuCallback bindMenu(T* object, void (T::*fn)(Node*)) {
     return [object, fn](Node* sender) { (object->*fn)(sender); };
 }
 
-// A button: normal, selected and disabled pictures (children of the item, centred), a callback,
-// an enabled flag and the node's user data. Anchor (0.5, 0.5); content size = the normal picture's.
+// A button: normal, selected and disabled pictures (centred in the item), a callback, an enabled flag
+// and the node's user data. Anchor (0.5, 0.5); content size = the normal picture's. The pictures are
+// the item's own look, not children: the item draws them with its colour and opacity, so a dimmed
+// button looks dimmed. A picture that already has a parent is refused.
 class MenuItem : public Node {
-public:
+  public:
+    ~MenuItem() override;
     // Any picture may be null: selected falls back to normal, disabled to normal.
     static MenuItem* create(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
     // Pictures by frame (or file) name; the same name may be given three times.
@@ -52,7 +56,11 @@ public:
     // Box of the item in world space, for hit tests.
     Rect worldRect() const;
 
-protected:
+    void draw(DrawList& list, const Affine& world) const override;
+
+  protected:
+    // Draws `part` (a picture or sub-item placed in this item's space) tinted by this item.
+    void drawPart(const Node* part, DrawList& list, const Affine& world) const;
     void updateImagesVisibility();
     // Puts `image` in place of `slot` (either may be null), centred in the item.
     void replaceImage(Node*& slot, Node* image);
@@ -62,12 +70,15 @@ protected:
     MenuCallback callback_;
     bool enabled_ = true;
     bool isSelected_ = false;
+
+  private:
+    mutable DrawList scratch_;  // a part's quads before tinting, reused every frame
 };
 
 // A switch made of sub-items: shows the one at the selected index; a press advances the index
 // (wrapping), then fires the callback.
 class ToggleItem : public MenuItem {
-public:
+  public:
     static ToggleItem* create(std::vector<MenuItem*> items, MenuCallback callback);
     bool init(std::vector<MenuItem*> items, MenuCallback callback);
 
@@ -81,10 +92,12 @@ public:
     void activate() override;
     // Enables or disables the sub-items with it, so a disabled switch shows their disabled pictures.
     void setEnabled(bool enabled) override;
+    void draw(DrawList& list, const Affine& world) const override;
+    ~ToggleItem() override;
 
-private:
+  private:
     void layoutItems();
-    std::vector<MenuItem*> items_;  // children of the switch
+    std::vector<MenuItem*> items_;  // retained; drawn by the switch, not children
     unsigned index_ = 0;
 };
 
@@ -92,7 +105,7 @@ private:
 // claims a touch only when it begins on one of its enabled, visible items (while the menu itself
 // is enabled and visible). Registered at kMenuTouchPriority while it is in the running scene.
 class Menu : public Node, public TouchHandler {
-public:
+  public:
     static Menu* create(std::vector<MenuItem*> items = {});
     bool init() override;
     bool init(std::vector<MenuItem*> items);
@@ -107,7 +120,7 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
-private:
+  private:
     MenuItem* itemAt(Vec2 location) const;
     bool isPressableAt(const MenuItem& item, Vec2 location) const;
     bool enabled_ = true;

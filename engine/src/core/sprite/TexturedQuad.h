@@ -11,6 +11,9 @@ class Texture;
 // The colour a node draws its own picture with: its tint and its opacity.
 Color4 drawColor(const Node& node);
 
+// `base` multiplied by `by`, channel by channel (white and opaque change nothing).
+Color4 tinted(Color4 base, Color4 by);
+
 // Texture coordinates of a rectangle of `texture` given in pixels (origin top left).
 struct UvRect {
     float left = 0, top = 0, right = 0, bottom = 0;

@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "core/sprite/TexturedQuad.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
@@ -16,7 +19,7 @@ MenuItem* MenuItem::createWithFrames(const std::string& normal, const std::strin
 bool MenuItem::init(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
-    // One node cannot be a child twice; a repeated picture means "same as normal".
+    // A repeated picture means "same as normal".
     if (selected == normal) selected = nullptr;
     if (disabled == normal || disabled == selected) disabled = nullptr;
     // A missing normal picture leaves an item that draws nothing and cannot be hit, never a null one.
@@ -28,14 +31,22 @@ bool MenuItem::init(Node* normal, Node* selected, Node* disabled, MenuCallback c
     return true;
 }
 
+MenuItem::~MenuItem() {
+    for (Node* picture : {normal_, selected_, disabled_}) {
+        if (picture) picture->release();
+    }
+}
+
 void MenuItem::replaceImage(Node*& slot, Node* image) {
     if (slot == image) return;
-    if (slot) removeChild(slot, true);
-    slot = nullptr;
-    if (image) {
-        addChild(image);
-        if (image->getParent() == this) slot = image;  // another node's child is not ours to show or hide
+    if (image && image->getParent()) {
+        // Drawn by its parent already; taking it would draw it twice.
+        std::fprintf(stderr, "vx: menu item picture ignored: it already belongs to another node\n");
+        image = nullptr;
     }
+    if (image) image->retain();
+    if (slot) slot->release();
+    slot = image;
     if (&slot == &normal_) setContentSize(normal_ ? normal_->getContentSize() : Size());
     const Size size = getContentSize();
     for (Node* picture : {normal_, selected_, disabled_}) {
@@ -94,6 +105,26 @@ void MenuItem::activate() {
     // A copy, so a handler that replaces this item's callback does not destroy the one running.
     const MenuCallback callback = callback_;
     callback(this);
+}
+
+void MenuItem::draw(DrawList& list, const Affine& world) const {
+    // The hidden pictures skip themselves.
+    for (const Node* picture : {normal_, selected_, disabled_}) drawPart(picture, list, world);
+}
+
+void MenuItem::drawPart(const Node* part, DrawList& list, const Affine& world) const {
+    if (!part) return;
+    const Color4 tint = drawColor(*this);
+    if (tint == Color4{}) {
+        part->visit(list, world);
+        return;
+    }
+    scratch_.clear();
+    part->visit(scratch_, world);
+    for (Quad q : scratch_.quads()) {
+        q.color = tinted(q.color, tint);
+        list.add(q);
+    }
 }
 
 Rect MenuItem::worldRect() const {

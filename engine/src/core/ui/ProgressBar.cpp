@@ -44,10 +44,7 @@ void ProgressBar::draw(DrawList& list, const Affine& world) const {
     if (!picture_) return;
     const SpriteFrame* frame = picture_->getDisplayFrame();
     if (!frame || !frame->texture()) return;
-    const Color3 own = getColor(), pic = picture_->getColor();
-    const Color4 color{static_cast<uint8_t>(own.r * pic.r / 255), static_cast<uint8_t>(own.g * pic.g / 255),
-                       static_cast<uint8_t>(own.b * pic.b / 255),
-                       static_cast<uint8_t>(getOpacity() * picture_->getOpacity() / 255)};
+    const Color4 color = tinted(drawColor(*this), drawColor(*picture_));
     const UvRect uv = uvRectFor(*frame->texture(), frame->rect(), picture_->isFlipX(), picture_->isFlipY());
     const float fraction = percent_ / 100.0f;
     if (style_ == Style::Radial) {

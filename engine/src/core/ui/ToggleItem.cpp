@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "engine/Menu.h"
 
 namespace vx {
@@ -10,8 +12,12 @@ bool ToggleItem::init(std::vector<MenuItem*> items, MenuCallback callback) {
     if (!MenuItem::init(nullptr, nullptr, nullptr, std::move(callback))) return false;
     for (MenuItem* item : items) {
         if (!item) continue;
-        addChild(item);
-        if (item->getParent() == this) items_.push_back(item);  // skips one that belongs elsewhere
+        if (item->getParent()) {
+            std::fprintf(stderr, "vx: switch sub-item ignored: it already belongs to another node\n");
+            continue;
+        }
+        item->retain();
+        items_.push_back(item);
     }
     index_ = 0;
     layoutItems();
@@ -25,6 +31,14 @@ void ToggleItem::setSelectedIndex(unsigned index) {
     index_ = index;
     layoutItems();
     if (pressed) items_[index_]->selected();
+}
+
+ToggleItem::~ToggleItem() {
+    for (MenuItem* item : items_) item->release();
+}
+
+void ToggleItem::draw(DrawList& list, const Affine& world) const {
+    drawPart(getSelectedItem(), list, world);
 }
 
 MenuItem* ToggleItem::getSelectedItem() const {
