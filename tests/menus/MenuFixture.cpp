@@ -14,8 +14,11 @@ constexpr const char* kHostClass = "com/quorix/tvbnwqep/Vantorix";
 void MenuFixture::SetUp() {
     vx::Director::shared().reset();
     vx::Director::shared().setLanguage(0);
-    // Scene changes build the next screen over the shared game data: keep it off the real profile.
-    vx::Store::shared().setPath(folder.file("shared-profile.xml"));
+    // Scene changes build the next screen over the shared game data, which lives as long as the
+    // process: give it a profile of its own that lasts as long, away from the player's.
+    static const TempFolder sharedFolder;
+    static const bool sharedPathSet = (vx::Store::shared().setPath(sharedFolder.file("profile.xml")), true);
+    (void)sharedPathSet;
     store.setPath(folder.file("profile.xml"));
     gameData = std::make_unique<CGlobalData>(store);
     menus::loadMenuAtlases();

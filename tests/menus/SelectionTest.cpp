@@ -4,6 +4,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "menus/CLevelLayer.h"
+#include "menus/CMissionLayer.h"
 #include "menus/CSelectLayer.h"
 
 namespace {
@@ -35,6 +36,27 @@ TEST_F(MenuFixture, ALockedPlaneCanStillBeChosenAndFlown) {
     tap(select->getPlaneButtons()[4]);
     EXPECT_EQ(data().getSelectKind(), PLAYER_PLANE_5);
     EXPECT_EQ(runningSceneName(), "CLevelScene");
+}
+
+// Through the game's own screens over the shared game data: the locked sixth plane reaches a battle.
+TEST_F(MenuFixture, ALockedPlaneReachesTheBattle) {
+    CGlobalData& shared = *CGlobalData::getSingleton();
+    ASSERT_EQ(shared.getUnlockPlane(), 0);
+    auto* select = vx::create<CSelectLayer>();
+    run(select);
+    tap(select->getPlaneButtons()[5]);
+    ASSERT_EQ(runningSceneName(), "CLevelScene");
+    auto* levels = dynamic_cast<CLevelLayer*>(vx::Director::shared().getRunningScene()->getChildren()[0]);
+    ASSERT_NE(levels, nullptr);
+    tap(levels->getLevelButtons()[0]);
+    ASSERT_EQ(runningSceneName(), "CMissionScene");
+    auto* mission = dynamic_cast<CMissionLayer*>(vx::Director::shared().getRunningScene()->getChildren()[0]);
+    ASSERT_NE(mission, nullptr);
+    mission->startGameCallback(nullptr);
+    step(60);
+    EXPECT_EQ(runningSceneName(), "CGameScene");
+    EXPECT_EQ(shared.getSelectKind(), PLAYER_PLANE_6);
+    EXPECT_EQ(shared.getCurLevelData().levelID, 1);
 }
 
 TEST_F(MenuFixture, PlaneAnimationsRun) {
