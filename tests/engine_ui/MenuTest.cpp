@@ -261,6 +261,21 @@ TEST_F(MenuTest, HandlerMayRemoveItsOwnMenu) {
     EXPECT_EQ(layer->touches, 1);
 }
 
+TEST_F(MenuTest, ReplacingTheSceneHandsTouchesToTheNewScenesMenu) {
+    addButton({0, 0}, "old");
+    vx::Scene* next = vx::Scene::create();
+    next->addChild(Menu::create(
+        {MenuItem::createWithFrames("Btn.png", "", "", [this](vx::Node*) { fired.push_back("new"); })}));
+    input.touchBegan(1, {240, 400});  // pressed while the scene changes
+    vx::Director::shared().replaceScene(next);
+    vx::Director::shared().step(1.0f / 60);
+    input.touchEnded(1, {240, 400});
+    EXPECT_TRUE(fired.empty());
+    tap({240, 400});
+    EXPECT_EQ(fired, std::vector<std::string>{"new"});
+    EXPECT_EQ(layer->touches, 0);
+}
+
 TEST_F(MenuTest, MenuOutsideTheRunningSceneIgnoresTouches) {
     Menu* loose = Menu::create(
         {MenuItem::createWithFrames("Btn.png", "", "", [&](vx::Node*) { fired.push_back("x"); })});
