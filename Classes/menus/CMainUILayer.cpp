@@ -41,9 +41,7 @@ bool CMainUILayer::init(CGlobalData& gameData) {
     visible = vx::Director::shared().getVisibleSize();
     menus::loadMenuAtlases();
 
-    background = menus::menuPicture("MainBG.png");
-    background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
-    addChild(background, kBackgroundDepth);
+    background = menus::addBackground(this, false);
     title = menus::menuPicture(menus::localized("%sTitle.png"));
     title->setPosition(visible.width * 0.5f, visible.height * 0.742f);
     addChild(title, kTitleDepth);

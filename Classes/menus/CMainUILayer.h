@@ -66,8 +66,8 @@ class CMainUILayer : public vx::Layer {
     vx::Sprite* getHighScorePage() const { return highScorePage; }
 
   private:
-    // Pages cover the title and the background; the menus and sliders sit above the pages.
-    static constexpr int kBackgroundDepth = 0, kTitleDepth = 1, kPageDepth = 2, kControlDepth = 3;
+    // Over the background (depth 0): the title, then the pages, then the menus and sliders.
+    static constexpr int kTitleDepth = 1, kPageDepth = 2, kControlDepth = 3;
 
     void buildMainMenu();
     void buildPages();
