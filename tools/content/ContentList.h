@@ -204,9 +204,8 @@ inline constexpr FrameSet kUiFrames[] = {
     worded("%sTouchBack.png"),
     worded("%sGameMute.png"),
     worded("%sBack.png"),
+    // The check mark; the unchecked state is an empty 46 x 46 sprite over the box drawn on the page.
     single("Select.png"),
-    // The unchecked state of a check box: an empty 46 x 46 picture.
-    single("SelectEmpty.png"),
     single("Volume_BG.png"),
     single("Volume_bar.png"),
     single("Difficulty_bar.png"),

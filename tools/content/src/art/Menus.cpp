@@ -485,7 +485,6 @@ void addMenus(Registry& r) {
           [](int, int lang) { return buttonImage(kBack.w, kBack.h, words::kBack.in(lang), lang); });
     r.add("%sGameMute.png", [](int, int lang) { return rateButton(lang); });
     r.add("Select.png", [](int, int) { return checkMark(); });
-    r.add("SelectEmpty.png", [](int, int) { return Image(kCheckBox.w, kCheckBox.h); });
     r.add("Volume_BG.png", [](int, int) { return sliderTrack({}, false); });
     r.add("Volume_bar.png", [](int, int) { return sliderTrack(hex(0x2EA8FF), true); });
     r.add("Difficulty_bar.png", [](int, int) { return sliderTrack(hex(0xFF5A2A), true); });

@@ -146,6 +146,12 @@ double envelope(double t, double length, double a, double d, double s, double r)
     return level;
 }
 
+// Every hit fades in over a millisecond or two: a hit that starts at full level is a click, and one
+// that starts on the first sample of a loop would click at every repeat.
+double onset(double seconds, double ramp = 0.0015) {
+    return seconds < ramp ? seconds / ramp : 1.0;
+}
+
 uint32_t seedFor(double start, double note) {
     return static_cast<uint32_t>(start * 1000.0) * 2654435761u ^ static_cast<uint32_t>(note * 7.0);
 }
@@ -298,7 +304,7 @@ void kick(Mix& mix, double t, double velocity) {
         const double hz = 48 + 110 * std::exp(-s * 28);
         phase += hz / kSampleRate;
         const double v = std::sin(2 * M_PI * phase) * std::exp(-s * 7.5) + 0.25 * std::exp(-s * 300);
-        mix.add(first + i, static_cast<float>(std::tanh(v * 1.6) * 0.5 * velocity), 0);
+        mix.add(first + i, static_cast<float>(std::tanh(v * 1.6) * 0.5 * velocity * onset(s)), 0);
     }
 }
 
@@ -315,7 +321,7 @@ void snare(Mix& mix, double t, double velocity) {
         const double n = high.process(band.process(noise.next())) * std::exp(-s * 17) * 1.3;
         phase += (185 + 60 * std::exp(-s * 40)) / kSampleRate;
         const double tone = std::sin(2 * M_PI * phase) * std::exp(-s * 30) * 0.5;
-        mix.add(first + i, static_cast<float>((n + tone) * 0.32 * velocity), 0.05f);
+        mix.add(first + i, static_cast<float>((n + tone) * 0.32 * velocity * onset(s)), 0.05f);
     }
 }
 
@@ -328,7 +334,8 @@ void hat(Mix& mix, double t, double velocity, bool open) {
     for (long i = 0; i < static_cast<long>((open ? 0.35 : 0.08) * kSampleRate); ++i) {
         const double s = static_cast<double>(i) / kSampleRate;
         mix.add(first + i,
-                static_cast<float>(high.process(noise.next()) * std::exp(-s * decay) * 0.13 * velocity),
+                static_cast<float>(high.process(noise.next()) * std::exp(-s * decay) * 0.13 * velocity *
+                                   onset(s, 0.001)),
                 0.25f);
     }
 }
@@ -341,7 +348,7 @@ void crash(Mix& mix, double t, double velocity) {
     hr.set(Biquad::Kind::HighPass, 4400, 0.6);
     for (long i = 0; i < static_cast<long>(1.8 * kSampleRate); ++i) {
         const double s = static_cast<double>(i) / kSampleRate;
-        const double env = std::exp(-s * 2.2) * 0.12 * velocity;
+        const double env = std::exp(-s * 2.2) * 0.12 * velocity * onset(s, 0.003);
         mix.add(first + i, static_cast<float>(hl.process(nl.next()) * env), -0.6f);
         mix.add(first + i, static_cast<float>(hr.process(nr.next()) * env), 0.6f);
     }
@@ -353,8 +360,10 @@ void tom(Mix& mix, double t, double velocity, double hz) {
     for (long i = 0; i < static_cast<long>(0.3 * kSampleRate); ++i) {
         const double s = static_cast<double>(i) / kSampleRate;
         phase += hz * (1 + 0.6 * std::exp(-s * 20)) / kSampleRate;
-        mix.add(first + i,
-                static_cast<float>(std::sin(2 * M_PI * phase) * std::exp(-s * 10) * 0.35 * velocity), 0.f);
+        mix.add(
+            first + i,
+            static_cast<float>(std::sin(2 * M_PI * phase) * std::exp(-s * 10) * 0.35 * velocity * onset(s)),
+            0.f);
     }
 }
 

@@ -1,0 +1,228 @@
+// The generated content against the name list the game reads from: every name present in its atlas,
+// sequences long enough, lists that the engine loads with every frame inside its texture, fonts of
+// the right glyph size, sounds that decode and music that loops without a click; and the same bytes
+// from a second run of the generator.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ContentList.h"
+#include "engine/FrameCache.h"
+#include "engine/Texture.h"
+
+namespace fs = std::filesystem;
+using namespace vx::content;
+
+namespace {
+
+const std::string kRoot = VX_TEST_RESOURCES;
+
+// Loads every atlas once for the whole suite, as the loading screen and the battle do.
+class GeneratedContent : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        vx::TextureCache::shared().setResourceRoot(kRoot);
+        for (const AtlasSpec& atlas : kAtlases) {
+            const std::string list = std::string(atlas.path) + ".plist";
+            loaded()[atlas.path] = vx::FrameCache::shared().addFrames(list, std::string(atlas.path) + ".png");
+        }
+    }
+    static std::map<std::string, bool>& loaded() {
+        static std::map<std::string, bool> result;
+        return result;
+    }
+    static vx::FrameCache& frames() { return vx::FrameCache::shared(); }
+};
+
+TEST_F(GeneratedContent, EveryAtlasLoadsWithItsFramesInsideItsTexture) {
+    for (const AtlasSpec& atlas : kAtlases) {
+        SCOPED_TRACE(atlas.path);
+        ASSERT_TRUE(loaded()[atlas.path]);
+        const vx::Texture* texture = vx::TextureCache::shared().get(std::string(atlas.path) + ".png");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_LE(texture->width(), kMaxAtlasSide);
+        EXPECT_LE(texture->height(), kMaxAtlasSide);
+        for (const FrameSet& set : atlas.frames) {
+            forEachName(set, [&](const std::string& name, const FrameSet&, int, int) {
+                const vx::SpriteFrame* f = frames().frame(name);
+                ASSERT_NE(f, nullptr) << name;
+                EXPECT_EQ(f->texture(), texture) << name << " belongs to another atlas";
+                const vx::Rect r = f->rect();
+                EXPECT_GT(r.size.width, 0) << name;
+                EXPECT_GT(r.size.height, 0) << name;
+                EXPECT_GE(r.origin.x, 0) << name;
+                EXPECT_GE(r.origin.y, 0) << name;
+                EXPECT_LE(r.origin.x + r.size.width, texture->width()) << name;
+                EXPECT_LE(r.origin.y + r.size.height, texture->height()) << name;
+            });
+        }
+    }
+}
+
+TEST_F(GeneratedContent, NumberedSequencesAreLongEnoughForTheirUsers) {
+    for (const AtlasSpec& atlas : kAtlases) {
+        for (const FrameSet& set : atlas.frames) {
+            if (set.first == 0) continue;
+            for (const char* prefix : kLanguagePrefixes) {
+                std::string format = set.pattern;
+                if (set.perLanguage) format.replace(format.find("%s"), 2, prefix);
+                const auto found = frames().sequence(format.c_str(), set.first, 32);
+                EXPECT_GE(static_cast<int>(found.size()), set.minCount) << format << " from " << set.first;
+                if (!set.perLanguage) break;
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedContent, BankingSetsHaveAnOddCountWithLevelFlightInTheMiddle) {
+    for (const char* stem : {"PC_Plane", "NPC_Plane"}) {
+        for (int plane = 1; plane <= 6; ++plane) {
+            char format[64];
+            std::snprintf(format, sizeof format, "%s%02d_%%04d.png", stem, plane);
+            const size_t count = frames().sequence(format, 1, 32).size();
+            EXPECT_GE(count, 7u) << format;
+            EXPECT_EQ(count % 2, 1u) << format;
+        }
+    }
+}
+
+TEST(ContentNames, EveryNameIsListedOnce) {
+    std::set<std::string> seen;
+    for (const AtlasSpec& atlas : kAtlases) {
+        for (const FrameSet& set : atlas.frames) {
+            forEachName(set, [&](const std::string& name, const FrameSet&, int, int) {
+                EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
+            });
+        }
+    }
+}
+
+TEST(ContentFiles, LooseFilesHaveTheirSizesAndFontsTheirGlyphGrid) {
+    vx::TextureCache::shared().setResourceRoot(kRoot);
+    for (const LooseFile& file : kLooseFiles) {
+        SCOPED_TRACE(file.path);
+        const vx::Texture* t = vx::TextureCache::shared().addImage(file.path);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), file.width);
+        EXPECT_EQ(t->height(), file.height);
+    }
+    // Eleven glyphs "/0123456789": 11 x 14 and 15 x 19 points each.
+    EXPECT_EQ(std::string(kNumberGlyphs).size(), 11u);
+    const struct {
+        const char* path;
+        int glyphW, glyphH;
+    } fonts[] = {{"font/Number_20.png", 11, 14}, {"font/Number_32.png", 15, 19}};
+    for (const auto& font : fonts) {
+        const vx::Texture* t = vx::TextureCache::shared().addImage(font.path);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), font.glyphW * 11) << font.path;
+        EXPECT_EQ(t->height(), font.glyphH) << font.path;
+        // Every glyph cell has ink.
+        for (int g = 0; g < 11; ++g) {
+            int ink = 0;
+            for (int y = 0; y < t->height(); ++y) {
+                for (int x = g * font.glyphW; x < (g + 1) * font.glyphW; ++x) {
+                    ink += t->pixels()[(static_cast<size_t>(y) * t->width() + x) * 4 + 3] > 128;
+                }
+            }
+            EXPECT_GT(ink, 6) << font.path << " glyph " << kNumberGlyphs[g];
+        }
+    }
+}
+
+struct Decoded {
+    double seconds = 0;
+    int channels = 0;
+    std::vector<float> samples;  // interleaved
+};
+
+Decoded decode(const std::string& path) {
+    Decoded out;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return out;
+    out.seconds = ov_time_total(&file, -1);
+    out.channels = ov_info(&file, -1)->channels;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&file, &pcm, 4096, &section);
+        if (n <= 0) break;
+        for (long i = 0; i < n; ++i) {
+            for (int c = 0; c < out.channels; ++c) out.samples.push_back(pcm[c][i]);
+        }
+    }
+    ov_clear(&file);
+    return out;
+}
+
+TEST(ContentSounds, EverySoundDecodesWithinItsLengthAndIsAudible) {
+    for (const SoundSpec& sound : kSounds) {
+        SCOPED_TRACE(sound.path);
+        const Decoded d = decode(kRoot + "/" + sound.path);
+        ASSERT_GT(d.channels, 0) << "not an Ogg Vorbis file";
+        EXPECT_GE(d.seconds, sound.minSeconds);
+        EXPECT_LE(d.seconds, sound.maxSeconds);
+        float peak = 0;
+        for (float s : d.samples) peak = std::max(peak, std::fabs(s));
+        EXPECT_GT(peak, 0.2f);
+        EXPECT_LE(peak, 1.0f);
+    }
+}
+
+TEST(ContentSounds, MusicJoinsItsOwnStartWithoutAClick) {
+    for (const SoundSpec& sound : kSounds) {
+        if (!sound.music) continue;
+        SCOPED_TRACE(sound.path);
+        const Decoded d = decode(kRoot + "/" + sound.path);
+        ASSERT_GT(d.samples.size(), 1000u);
+        const size_t frames = d.samples.size() / static_cast<size_t>(d.channels);
+        // The step across the loop point against the ordinary sample-to-sample steps: a click stands out.
+        std::vector<float> steps;
+        for (size_t i = 1; i < frames; ++i) {
+            steps.push_back(std::fabs(d.samples[i * d.channels] - d.samples[(i - 1) * d.channels]));
+        }
+        std::nth_element(steps.begin(), steps.begin() + steps.size() * 995 / 1000, steps.end());
+        const float ordinary = steps[steps.size() * 995 / 1000];
+        for (int c = 0; c < d.channels; ++c) {
+            const float seam = std::fabs(d.samples[c] - d.samples[(frames - 1) * d.channels + c]);
+            EXPECT_LE(seam, ordinary) << "channel " << c;
+        }
+    }
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ContentGenerator, SecondRunWritesTheSameBytes) {
+    const fs::path again = fs::temp_directory_path() / ("vantorix-content-" + std::to_string(::getpid()));
+    fs::remove_all(again);
+    const std::string command =
+        std::string(VX_TEST_BIN_DIR) + "/vantorix_content " + again.string() + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(again)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), again);
+        EXPECT_EQ(readAll(entry.path()), readAll(fs::path(kRoot) / relative)) << relative;
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
+    fs::remove_all(again);
+}
+
+}  // namespace
