@@ -55,12 +55,13 @@ TEST_F(BulletTest, PlayerBulletOverlappingTwoEnemiesHitsOnlyTheEarlierChild) {
     CEnemySprite* first = addEnemy({240, 400});
     CEnemySprite* second = addEnemy({240, 400});
     CBullet* bullet = fire(kPlayer, BULLET_PLAIN_01, {240, 400}, {0, 1}, 0.0f, 5);
+    const vx::WeakRef<CBullet> alive = bullet;
     step();
     EXPECT_EQ(first->getEnemyData().hp, 5);
     EXPECT_EQ(second->getEnemyData().hp, 10);
     EXPECT_EQ(bullet->getState(), CBullet::kFinished);
     step();
-    EXPECT_EQ(bullet->getParent(), nullptr) << "a spent bullet leaves on its next update";
+    EXPECT_EQ(alive.get(), nullptr) << "a spent bullet leaves on its next update";
     EXPECT_FLOAT_EQ(data()->getBombPercentage(), 0.5f) << "one bullet, one raise of the gauge";
 }
 
@@ -87,6 +88,7 @@ TEST_F(BulletTest, BulletFoundOffScreenHitsNothingMoreThoughItMovesOnce) {
 
 TEST_F(BulletTest, EnemyRocketSurvivesSixHitsOfFiveAndFallsToTheSeventh) {
     CBullet* rocket = fire(kEnemy, BULLET_TRACK_ROCKET, {240, 600}, {0, -1}, 0.0f);
+    const vx::WeakRef<CBullet> alive = rocket;
     for (int i = 0; i < 6; ++i) rocket->underAttack(5);
     EXPECT_EQ(rocket->getHitPoints(), 0);
     EXPECT_EQ(rocket->getState(), CBullet::kFlying);
@@ -95,7 +97,7 @@ TEST_F(BulletTest, EnemyRocketSurvivesSixHitsOfFiveAndFallsToTheSeventh) {
     rocket->underAttack(5);
     EXPECT_EQ(rocket->getHitPoints(), 0) << "an exploding rocket takes no more damage";
     step(60);
-    EXPECT_EQ(rocket->getParent(), nullptr) << "removed once its explosion has played";
+    EXPECT_EQ(alive.get(), nullptr) << "removed once its explosion has played";
 }
 
 TEST_F(BulletTest, PlayerBulletsShootDownRocketsButNotOtherEnemyShots) {

@@ -21,6 +21,7 @@ using EnemyTest = CombatTest;
 
 TEST_F(EnemyTest, DamageEqualToRemainingHitPointsLeavesItFlyingAtZero) {
     CEnemySprite* enemy = addEnemy({240, 400}, ENEMY_FIGHTER_2);
+    const vx::WeakRef<CEnemySprite> alive = enemy;
     ASSERT_EQ(enemy->getEnemyData().hp, 10);
     enemy->underAttack(10);
     EXPECT_EQ(enemy->getEnemyData().hp, 0);
@@ -41,7 +42,7 @@ TEST_F(EnemyTest, DamageEqualToRemainingHitPointsLeavesItFlyingAtZero) {
     EXPECT_FALSE(enemy->isCheck());
 
     step(kExplosionFrames);
-    EXPECT_EQ(enemy->getParent(), nullptr);
+    EXPECT_EQ(alive.get(), nullptr);
     EXPECT_EQ(data()->getCurScore(), 50);
 }
 
@@ -172,9 +173,10 @@ TEST_F(EnemyTest, GunshipFiresOneAimedHeavyShotEveryInterval) {
 
 TEST_F(EnemyTest, MineLayerCrossingLeftwardsLaysNineMinesAtEachTenth) {
     CEnemySprite* layer = addEnemy({500, 600}, ENEMY_MINE_LAYER, ATTITUDE_SLOW_CROSS, WEAPON_MINES);
+    const vx::WeakRef<CEnemySprite> alive = layer;
     std::vector<float> laidAt;
     std::size_t known = 0;
-    while (layer->getParent() && layer->getPositionX() > -90.0f) {
+    while (alive && layer->getPositionX() > -90.0f) {
         step();
         std::vector<vx::Node*> mines;
         for (vx::Node* n : tagged(kAir))
@@ -189,6 +191,7 @@ TEST_F(EnemyTest, MineLayerCrossingLeftwardsLaysNineMinesAtEachTenth) {
         EXPECT_LT(laidAt[i], threshold);
         EXPECT_GT(laidAt[i], threshold - 1.0f) << "laid in the first frame past " << threshold;
     }
+    ASSERT_TRUE(alive);
     EXPECT_EQ(layer->getShotCount(), 9);
     const auto* mine = static_cast<CEnemySprite*>(tagged(kAir).front());
     ASSERT_EQ(mine->getEnemyData().kind, ENEMY_MINE);
@@ -205,11 +208,12 @@ TEST_F(EnemyTest, BankingNeverPushesTheFrameOutOfRange) {
     }
     // A kind without a table row has no frames at all: it banks, is hit and dies without a picture.
     CEnemySprite* blank = addEnemy({240, 400}, static_cast<ENEMY_KINDS>(9), ATTITUDE_DIAGONAL_RIGHT);
+    const vx::WeakRef<CEnemySprite> alive = blank;
     EXPECT_EQ(blank->getFrameCount(), 0u);
     blank->underAttack(1);
     EXPECT_EQ(blank->getState(), CEnemySprite::kExploding);
     step(kExplosionFrames);
-    EXPECT_EQ(blank->getParent(), nullptr);
+    EXPECT_EQ(alive.get(), nullptr);
 }
 
 TEST_F(EnemyTest, EnemyUnderTheHudStripCannotBeHitYet) {

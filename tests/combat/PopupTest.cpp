@@ -8,14 +8,17 @@ using PopupTest = CombatTest;
 TEST_F(PopupTest, PopsUpSettlesAndRemovesItselfAfterAThirdOfASecond) {
     CAssess* popup = CAssess::createAssess({2, {120, 300}});
     field()->addChild(popup, CAssess::kDepth);
+    const vx::WeakRef<CAssess> alive = popup;
     EXPECT_EQ(popup->getPosition(), vx::Vec2(120, 300));
     EXPECT_EQ(popup->getDisplayFrame(), vx::FrameCache::shared().frame("EN_Assess03.png"));
     step(6);
     EXPECT_NEAR(popup->getScale(), 1.5f, 0.01f);
-    step(12);
-    EXPECT_NEAR(popup->getScale(), 1.0f, 0.01f);
-    step(2);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    step(6);
+    EXPECT_NEAR(popup->getScale(), 1.25f, 0.01f) << "half way back";
+    step(5);
+    EXPECT_NE(alive.get(), nullptr);
+    step();
+    EXPECT_EQ(alive.get(), nullptr) << "gone 0.3 s after it came";
 }
 
 TEST_F(PopupTest, PicturesFollowTheDeviceLanguage) {
@@ -34,7 +37,8 @@ TEST_F(PopupTest, PicturesFollowTheDeviceLanguage) {
 TEST_F(PopupTest, AKindWithoutPictureStillLeavesOnTime) {
     CAssess* popup = CAssess::createAssess({40, {0, 0}});
     field()->addChild(popup, CAssess::kDepth);
+    const vx::WeakRef<CAssess> alive = popup;
     EXPECT_EQ(popup->getDisplayFrame(), nullptr);
     step(20);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(alive.get(), nullptr);
 }

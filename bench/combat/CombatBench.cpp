@@ -1,0 +1,129 @@
+// The level-1 battle as the guns make it heaviest: each plane at full power, kept alive, parked in
+// the middle of the lower screen so every enemy comes at it, from the first frame to the landing.
+// Reports the simulation's frames per second, the slowest frame update (overall, and within the fight
+// itself, apart from the frame that saves the result), the 99th-percentile update, and
+// the peak number of battle-layer children (all bullets, enemies, shadows, popups).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AtlasList.h"
+#include "battle/CGameLayer.h"
+#include "battle/CGameScene.h"
+#include "data/CGlobalData.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FrameCache.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Store.h"
+#include "engine/Texture.h"
+#include "player/CPlayerSprite.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kMaxFrames = 60 * 60 * 5;
+
+struct CombatRun {
+    int frames = 0;
+    double seconds = 0;
+    std::vector<double> updates;
+    double slowestFight = 0;  // frames of the battle and the boss fight, without the result's save
+    std::size_t peakChildren = 0;
+    std::size_t peakPlayerShots = 0;
+    int endState = 0;
+};
+
+void loadContent() {
+    static const bool loaded = [] {
+        const auto profile = std::filesystem::temp_directory_path() /
+                             ("vx-combat-bench-" + std::to_string(::getpid()) + ".xml");
+        vx::Store::shared().setPath(profile.string());
+        vx::TextureCache::shared().setResourceRoot(VX_BENCH_RESOURCES);
+        for (const AtlasFiles& atlas : kLoadingFrameLists)
+            vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture);
+        vx::Audio::install(std::make_unique<vx::NullAudio>());
+        return true;
+    }();
+    (void)loaded;
+}
+
+CombatRun fightLevelOne(int plane) {
+    vx::Director& director = vx::Director::shared();
+    director.reset();
+    director.resume();
+    vx::Random::seed(plane + 1);
+    CGlobalData* data = CGlobalData::getSingleton();
+    data->setGravityControl(false);
+    data->setSelectedPlayerID(static_cast<unsigned>(plane));
+    data->setLevelID(0);
+    vx::Scene* scene = CGameScene::create();
+    director.runWithScene(scene);
+    auto* layer = static_cast<CGameLayer*>(scene->getChildren()[0]);
+
+    CombatRun run;
+    run.updates.reserve(kMaxFrames);
+    for (; run.frames < kMaxFrames; ++run.frames) {
+        const int state = layer->getBattleState();
+        if (state == CGameLayer::kStateFinished || director.isPaused()) break;
+        if (CPlayerSprite* player = layer->getPlayer()) {
+            player->setPowerLevel(2);
+            player->addHealthPoint(1000000);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        director.step(kStep);
+        const double update = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.updates.push_back(update);
+        if (state == CGameLayer::kStateBattle || state == CGameLayer::kStateBossFight)
+            run.slowestFight = std::max(run.slowestFight, update);
+        run.seconds += update;
+        run.peakChildren = std::max(run.peakChildren, layer->getChildrenCount());
+        std::size_t shots = 0;
+        for (const vx::Node* child : layer->getChildren()) shots += child->getTag() == 40000;
+        run.peakPlayerShots = std::max(run.peakPlayerShots, shots);
+    }
+    run.endState = layer->getBattleState();
+    director.reset();
+    return run;
+}
+
+void BM_LevelOneAtFullPower(benchmark::State& state) {
+    loadContent();
+    const int plane = static_cast<int>(state.range(0));
+    CombatRun run;
+    double slowest = 0;
+    double slowestFight = 0;
+    long slowestFrame = 0;
+    for (auto _ : state) {
+        run = fightLevelOne(plane);
+        slowestFight = std::max(slowestFight, run.slowestFight);
+        const auto worst = std::max_element(run.updates.begin(), run.updates.end());
+        if (*worst > slowest) {
+            slowest = *worst;
+            slowestFrame = worst - run.updates.begin();
+        }
+    }
+    std::vector<double> sorted = run.updates;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["frames"] = run.frames;
+    state.counters["sim_fps"] = run.frames / run.seconds;
+    state.counters["slowest_update_us"] = slowest * 1e6;
+    state.counters["slowest_frame"] = static_cast<double>(slowestFrame);
+    state.counters["slowest_fight_update_us"] = slowestFight * 1e6;
+    state.counters["p99_update_us"] = sorted[sorted.size() * 99 / 100] * 1e6;
+    state.counters["peak_children"] = static_cast<double>(run.peakChildren);
+    state.counters["peak_player_shots"] = static_cast<double>(run.peakPlayerShots);
+    state.counters["end_state"] = run.endState;
+}
+BENCHMARK(BM_LevelOneAtFullPower)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
