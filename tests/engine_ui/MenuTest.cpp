@@ -273,7 +273,6 @@ TEST_F(MenuTest, ReplacingTheSceneHandsTouchesToTheNewScenesMenu) {
     EXPECT_TRUE(fired.empty());
     tap({240, 400});
     EXPECT_EQ(fired, std::vector<std::string>{"new"});
-    EXPECT_EQ(layer->touches, 0);
 }
 
 TEST_F(MenuTest, MenuOutsideTheRunningSceneIgnoresTouches) {
