@@ -35,12 +35,15 @@ public:
 
     // Registers every frame of the list. `textureName` overrides the list's own `texture` entry
     // (resource name, e.g. "UI/UI.png"). A malformed list or a missing image fails with one stderr
-    // line and adds nothing. Returns whether frames were added.
+    // line and adds nothing. Frames reaching outside the image are skipped (one line for the list); a
+    // name another list registered first keeps its frame, since sprites may point at it. A list
+    // already loaded is not read again. Returns whether frames were added.
     bool addFrames(const std::string& plistName, const std::string& textureName = "");
     // Null when absent.
     SpriteFrame* frame(const std::string& name) const;
     // The frames named by `format` filled with first, first + 1, ... (one integer conversion, e.g.
-    // "Explode01_%02d.png"), at most `limit` of them, stopping at the first name the cache lacks.
+    // "Explode01_%02d.png"), at most `limit` (never more than 32) of them, stopping at the first name
+    // the cache lacks. Any other format gives nothing, with one stderr line.
     std::vector<SpriteFrame*> sequence(const char* format, int first = 1, int limit = 32) const;
     // A whole-picture frame for a loose file ("MainBG.jpg"), loaded on first use; null when missing.
     SpriteFrame* frameForFile(const std::string& fileName);

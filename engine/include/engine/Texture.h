@@ -36,6 +36,8 @@ public:
     static TextureCache& shared();
 
     // Root folder of the content; default $VX_RESOURCES if set, else the build's Resources folder.
+    // Names are relative paths below it: absolute names and ".." are refused with one stderr line
+    // (fullPath gives "" for them).
     void setResourceRoot(std::string root);
     const std::string& resourceRoot() const { return root_; }
     std::string fullPath(const std::string& name) const;
@@ -45,7 +47,8 @@ public:
     // The same, silent: on failure `whyNot` receives the reason (for callers that report it their way).
     Texture* addImage(const std::string& name, std::string* whyNot);
     // Decodes on the loader thread; `done` runs on the main thread during a later frame, in the
-    // order pictures were queued (with null when the picture could not be loaded).
+    // order pictures were queued (with null when the picture could not be loaded). It never runs
+    // inside this call: the first deliverCompletions() after the picture is decoded runs it.
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
     // Delivers finished asynchronous loads; the director calls it once per frame.
     void deliverCompletions();
@@ -55,8 +58,10 @@ public:
     void waitForLoader();
 
     Texture* get(const std::string& name) const;
-    // Decodes every cached texture again (after the graphics context was lost).
+    // Decodes every cached texture again (after the graphics context was lost) and bumps its
+    // generation; a picture that can no longer be read keeps its pixels, with one stderr line.
     void reloadAll();
+    // Frames and sprites point at cached textures: clear the frame cache first (tests only).
     void removeAll();
     std::size_t count() const;
 
