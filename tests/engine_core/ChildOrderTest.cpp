@@ -83,8 +83,11 @@ TEST_F(ChildOrder, AddingASecondParentIsRefused) {
     testing::internal::CaptureStderr();
     second->addChild(child, 1, 5);
     first->addChild(first);
+    child->addChild(first);  // would make a loop
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("already has a parent"), std::string::npos);
+    EXPECT_NE(err.find("itself or its ancestor"), std::string::npos);
+    EXPECT_EQ(child->getChildrenCount(), 0u);
     EXPECT_EQ(child->getParent(), first);
     EXPECT_EQ(child->getTag(), 4);
     EXPECT_EQ(second->getChildrenCount(), 0u);

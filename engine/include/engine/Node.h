@@ -178,6 +178,8 @@ private:
     // none skips the search.
     int scheduledCount_ = 0;
     int actionCount_ = 0;
+    // Sine and cosine of the last rotation turned into a transform: hit tests ask for boxes often.
+    mutable float trigRotation_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
 
     friend class Director;
     friend class Scheduler;

@@ -54,9 +54,15 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int zOrder) {
     if (!child) return;
-    if (child->parent_ || child == this) {
+    if (child->parent_) {
         std::fprintf(stderr, "vx: addChild ignored: the node already has a parent\n");
         return;
+    }
+    for (const Node* up = this; up; up = up->parent_) {
+        if (up == child) {
+            std::fprintf(stderr, "vx: addChild ignored: a node cannot hold itself or its ancestor\n");
+            return;
+        }
     }
     child->retain();
     child->parent_ = this;
@@ -65,12 +71,10 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!child || child->parent_ || child == this) {
-        addChild(child, zOrder);  // reports the misuse once
-        return;
-    }
-    child->tag_ = tag;
+    const int oldTag = child ? child->tag_ : kNoTag;
+    if (child) child->tag_ = tag;
     addChild(child, zOrder);
+    if (child && child->parent_ != this) child->tag_ = oldTag;  // refused: leave it as it was
 }
 
 void Node::insertChild(Node* child, int zOrder) {

@@ -6,8 +6,13 @@ namespace vx {
 
 Affine Node::nodeToParentTransform() const {
     // Position, then clockwise rotation, then scale, about the anchor point.
-    const float radians = degreesToRadians(rotation_);
-    const float c = std::cos(radians), s = std::sin(radians);
+    if (rotation_ != trigRotation_) {
+        const float radians = degreesToRadians(rotation_);
+        cos_ = std::cos(radians);
+        sin_ = std::sin(radians);
+        trigRotation_ = rotation_;
+    }
+    const float c = cos_, s = sin_;
     Affine t;
     t.a = c * scaleX_;
     t.b = -s * scaleX_;

@@ -1,20 +1,18 @@
-#include <algorithm>
+#include <cmath>
 
 #include "engine/Geometry.h"
 
 namespace vx {
 
 Rect Affine::applyToRect(const Rect& r) const {
-    const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
-                             apply({r.maxX(), r.maxY()}), apply({r.minX(), r.maxY()})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    // The box around a transformed rectangle is centred on the transformed centre; its half extents
+    // are the absolute column sums. Same result as boxing the four corners, at a fraction of the work
+    // (hit tests ask for it hundreds of thousands of times a second).
+    const float hw = r.size.width * 0.5f, hh = r.size.height * 0.5f;
+    const Vec2 centre = apply({r.origin.x + hw, r.origin.y + hh});
+    const float ex = std::fabs(a * hw) + std::fabs(c * hh);
+    const float ey = std::fabs(b * hw) + std::fabs(d * hh);
+    return {centre.x - ex, centre.y - ey, ex * 2.0f, ey * 2.0f};
 }
 
 }  // namespace vx
