@@ -5,9 +5,11 @@
 #include "MenuFixture.h"
 #include "engine/Menu.h"
 #include "engine/NumberLabel.h"
+#include "engine/Random.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "menus/CMainUILayer.h"
+#include "menus/MenuSeed.h"
 
 namespace {
 
@@ -221,6 +223,17 @@ TEST_F(MainMenuTest, AStoredMuteAppliesWhenTheMenuStarts) {
     EXPECT_FALSE(muted->getSlider(CMainUILayer::kMusicSlider)->isEnabled());
     EXPECT_FLOAT_EQ(muted->getSlider(CMainUILayer::kMusicSlider)->getValue(), 0.8f);
     EXPECT_TRUE(muted->getCheckBox(CMainUILayer::kMusicBox)->getSelectedIndex() == 0);
+}
+
+// A headless run's seed stands in for the time of day, so the battle's draws replay.
+TEST_F(MenuFixture, AFixedSeedReplacesTheTimeOfDay) {
+    vx::Random::seed(42);
+    const uint64_t seeded = vx::Random::state();
+    vx::Random::next31();
+    menus::setFixedSeed(42);
+    show<CMainUILayer>();
+    menus::clearFixedSeed();
+    EXPECT_EQ(vx::Random::state(), seeded);
 }
 
 TEST_F(MainMenuTest, RatingButtonOnlyCallsTheHost) {

@@ -35,9 +35,9 @@ ProgramRun runProgram(const std::string& arguments) {
     return run;
 }
 
-// The script's run cut off after `frames` steps, over its own first-start profile; the summary line.
-ProgramRun playFlow(const TempFolder& folder, int frames) {
-    const std::string profile = folder.file("profile-" + std::to_string(frames) + ".xml");
+// The script's run cut off after `frames` steps, over a first-start profile of its own.
+ProgramRun playFlow(const TempFolder& folder, int frames, const std::string& run = "") {
+    const std::string profile = folder.file("profile-" + std::to_string(frames) + run + ".xml");
     return runProgram("--headless --lang en --seed 7 --frames " + std::to_string(frames) + " --profile " +
                       profile + " --input " + std::string(VX_MENUS_TEST_DIR) + "/new_player_flow.txt");
 }
