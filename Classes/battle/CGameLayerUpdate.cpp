@@ -128,7 +128,8 @@ void CGameLayer::playerUpdate() {
 
     showNumber(lifeLabel, "%d", data->getLife());
 
-    if (data->isLevelClear()) setLevelEnd();
+    // A plane still exploding is not sent to land: the next one (or the game over) comes first.
+    if (data->isLevelClear() && !player->isDead()) setLevelEnd();
 
     if (data->isRefreshEndlessData()) {
         loadScripts(data->getLevelPlaneData(levelData.levelID), data->getLevelLandData(levelData.levelID));

@@ -236,6 +236,11 @@ float CPlayerSprite::getHPPercentage() const {
 }
 
 void CPlayerSprite::setAutoFly() {
+    if (state == kEntering) {
+        // The entry flight would fight the flight to the end point; its blink may have left the plane hidden.
+        stopAllActions();
+        setVisible(true);
+    }
     state = kAutoFly;
     targetPoint = {winSize.width * 0.5f, winSize.height * 0.2f};
     removeAllItem();

@@ -107,4 +107,18 @@ TEST_F(LivesTest, LosingTheLastPlaneOpensTheFailurePanelWithEverythingStopped) {
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult) << "no counting after a game over";
 }
 
+TEST_F(LivesTest, LastPlaneFinishingAfterTheBossFellStillEndsInTheFailurePanel) {
+    startBattle();
+    losePlane();
+    losePlane();
+    waitUntilActive();
+    player()->underAttack(100000);
+    data()->setLevelClear(true);  // the boss falls while the last plane explodes
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 600));
+    step(60);
+    EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
+    EXPECT_EQ(layer()->getAirport(), nullptr);
+    EXPECT_TRUE(layer()->getResultPanel()->isVisible());
+}
+
 }  // namespace

@@ -119,6 +119,18 @@ TEST_F(PlayerTest, BankingStepsOneFrameATenthOfASecondAndReturnsToLevelFlight) {
     EXPECT_GE(shown, 2);  // one body frame and the shadow
 }
 
+TEST_F(PlayerTest, LevelEndDuringTheEntryFlightKeepsThePlaneOnAutoFly) {
+    startBattle();
+    step(10);
+    ASSERT_EQ(player()->getCurState(), CPlayerSprite::kEntering);
+    data()->setLevelClear(true);
+    step();
+    ASSERT_EQ(player()->getCurState(), CPlayerSprite::kAutoFly);
+    step(90);  // past the end of the entry flight
+    EXPECT_EQ(player()->getCurState(), CPlayerSprite::kArrived);
+    EXPECT_EQ(player()->getPosition(), vx::Vec2(240.0f, 160.0f));
+}
+
 TEST_F(PlayerTest, HitsAfterTheLevelIsClearedDoNothing) {
     startBattle();
     waitUntilActive();

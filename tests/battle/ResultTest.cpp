@@ -91,6 +91,22 @@ TEST_F(ResultTest, ClearedLevelLandsCountsTheRewardAndStoresIt) {
     EXPECT_EQ(data()->getCurScore(), 90);
 }
 
+TEST_F(ResultTest, BossFallingWhileThePlaneExplodesLandsTheNextPlane) {
+    startBattle(1);
+    waitUntilActive();
+    CPlayerSprite* lost = player();
+    lost->underAttack(100000);
+    data()->setLevelClear(true);
+    step();
+    EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateBattle) << "no landing for an exploding plane";
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateApproach; }, 600));
+    EXPECT_NE(player(), lost);
+    EXPECT_EQ(player()->getCurState(), CPlayerSprite::kAutoFly);
+    EXPECT_TRUE(player()->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 60 * 30));
+    EXPECT_FLOAT_EQ(player()->getScale(), 0.5f) << "the new plane touched down";
+}
+
 TEST_F(ResultTest, LevelsWithoutARunwayLeaveThroughTheTop) {
     startBattle(2);
     data()->setLevelClear(true);
