@@ -18,9 +18,9 @@ constexpr int kPopupDepth = 58;
 constexpr int kRemarkPopup = 0;  // or 1, drawn at random
 constexpr int kAirKillPopup = 2;
 
-// THE ITEM DROP: the one spot where a destroyed enemy's pickup is made. The pickup class arrives with
-// the items issue; then this creates CItemSprite::createItem(ITEM_NONE) (it picks its own kind), puts
-// it at `where` and adds it to `layer` at depth 42.
+// THE ITEM DROP: the one spot where a destroyed enemy's pickup is made. The pickup class is not in the
+// game yet; once it is, this creates CItemSprite::createItem(ITEM_NONE) (it picks its own kind), puts
+// it at `where` and adds it to `layer` at depth 42. The decision and the drop clock already run.
 void dropItem(vx::Node* /*layer*/, vx::Vec2 /*where*/) {}
 
 }  // namespace

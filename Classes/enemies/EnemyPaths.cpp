@@ -23,7 +23,7 @@ constexpr float kMineFrameTime = 0.111f;
 
 enum class Move { kNone, kDive, kCrossRight, kCrossLeft, kDiagonalRight, kDiagonalLeft, kTurn };
 
-struct PathSpec {
+struct FlightPath {
     int bank;  // frames to step from level flight: + one way, - the other
     vx::Vec2 anchor;
     float rotation;  // at the start
@@ -34,7 +34,7 @@ struct PathSpec {
 constexpr vx::Vec2 kCentred{0.5f, 0.5f};
 
 // Attitudes 0 to 14; 15 and above are handled on their own.
-constexpr std::array<PathSpec, 15> kPaths = {{
+constexpr std::array<FlightPath, 15> kPaths = {{
     {0, kCentred, 0.0f, Move::kDive, 0.0f},
     {0, kCentred, 270.0f, Move::kCrossRight, 0.0f},
     {0, kCentred, 90.0f, Move::kCrossLeft, 0.0f},
@@ -83,14 +83,14 @@ void CEnemySprite::startPath() {
     const int attitude = flyData.attitude;
     vx::ActionPtr path;
     if (attitude >= 0 && attitude < static_cast<int>(kPaths.size())) {
-        const PathSpec& spec = kPaths[static_cast<std::size_t>(attitude)];
-        if (spec.bank != 0) bank(spec.bank);
-        setAnchorPoint(spec.anchor);
-        setRotation(spec.rotation);
+        const FlightPath& route = kPaths[static_cast<std::size_t>(attitude)];
+        if (route.bank != 0) bank(route.bank);
+        setAnchorPoint(route.anchor);
+        setRotation(route.rotation);
         // By the exact angle rather than to it: these turns are half circles, whose "shorter way"
         // would be a coin toss.
-        path = spec.move == Move::kTurn ? vx::rotateBy(kPathTime, spec.endRotation - spec.rotation)
-                                        : straightMove(spec.move, start);
+        path = route.move == Move::kTurn ? vx::rotateBy(kPathTime, route.endRotation - route.rotation)
+                                         : straightMove(route.move, start);
     } else if (attitude == ATTITUDE_SLOW_CROSS) {
         path = vx::moveTo(timeToBottom(start.y, enemyData.speed), {kOffLeft, start.y});
         fireInterval = kSlowCrossFireInterval;
