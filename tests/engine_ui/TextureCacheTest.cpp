@@ -1,6 +1,8 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "UiFixture.h"
@@ -11,6 +13,11 @@ using vx::Texture;
 using vx::TextureCache;
 
 namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class TextureCacheTest : public UiTest {
   protected:
@@ -52,6 +59,13 @@ TEST_F(TextureCacheTest, MissingBadAndEscapingNamesGiveNullAndOneLine) {
     writePng("inner/inside.png", 2, 2);
     writeFile("inner/text.png", "this is not a picture");
     writeFile("inner/empty.png", "");
+    // A real picture whose header claims 20000 x 1000 pixels: refused before any decoding.
+    writePng("inner/huge.png", 1, 1);
+    {
+        std::string bytes = readBytes(root() + "/inner/huge.png");
+        bytes.replace(16, 8, std::string("\x00\x00\x4e\x20\x00\x00\x03\xe8", 8));
+        writeFile("inner/huge.png", bytes);
+    }
     cache.setResourceRoot(root() + "/inner");
     const std::string absolute = root() + "/outside.png";
     for (const std::string name : {"nope.png", "text.png", "empty.png", "../outside.png",
@@ -62,6 +76,9 @@ TEST_F(TextureCacheTest, MissingBadAndEscapingNamesGiveNullAndOneLine) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(lineCount(err), 1) << err;
     }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.addImage("huge.png"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("20000x1000"), std::string::npos);
     EXPECT_EQ(cache.count(), 0u);
     EXPECT_NE(cache.addImage("inside.png"), nullptr);
 }
