@@ -28,17 +28,18 @@ Image bolt(int w, int h, Color edge, Color core, double coreWidth) {
     return image;
 }
 
-// An enemy shot: a bright ball with a dark rim and a hot centre.
+// An enemy shot: a bright ball with a dark rim, a hot centre and a halo that reads over any ground.
 Image enemyBall(int size, Color body, Color rim) {
     Image image(size, size);
     Pen cr(image);
-    const double c = size / 2.0, r = size / 2.0 - 1.5;
-    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    const double c = size / 2.0, r = size * 0.36;
+    glow(cr, c, c, size / 2.0, withAlpha(lighter(body, 0.2), 0.55));
+    cairo_arc(cr, c, c, r + 2.2, 0, 2 * M_PI);
     setColor(cr, rim);
     cairo_fill(cr);
-    cairo_arc(cr, c, c, r - 2.2, 0, 2 * M_PI);
-    radial2(cr, c - r * 0.25, c - r * 0.25, 0, c, c, r - 2.2,
-            {{0, hex(0xFFFFFF)}, {0.35, lighter(body, 0.5)}, {0.8, body}, {1, darker(body, 0.2)}});
+    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    radial2(cr, c - r * 0.3, c - r * 0.3, 0, c, c, r,
+            {{0, hex(0xFFFFFF)}, {0.3, lighter(body, 0.55)}, {0.75, body}, {1, darker(body, 0.15)}});
     cairo_fill(cr);
     return image;
 }

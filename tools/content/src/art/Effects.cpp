@@ -15,7 +15,6 @@ namespace {
 struct Blast {
     int size;
     int frames;
-    int puffs;
     double debris;  // 0 for none; ground blasts throw dirt and sparks
     uint32_t seed;
 };
@@ -27,62 +26,72 @@ Color fireColor(double h, double alpha) {
     return withAlpha(mix(hex(0x8A1E08), hex(0xFF7A1A), h / 0.45), alpha);
 }
 
+double smoothstep(double e0, double e1, double x) {
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// Billowing fire over rolling smoke, worked out per pixel from turbulent noise: the fireball swells
+// fast and cools from white through orange to red while the smoke grows, darkens and thins away.
 Image paintBlast(const Blast& b, int frame) {
     Image image(b.size, b.size);
-    Pen cr(image);
     const double c = b.size / 2.0, R = b.size / 2.0 - 2;
-    const double t = (frame - 1) / double(b.frames - 1);  // 0 .. 1 over the animation
-    Scatter s(b.seed);
+    const double t = (frame - 1) / double(b.frames - 1);
+    const double swell = 1 - std::pow(1 - std::min(1.0, t * 1.8), 3);
+    const double fireR = R * (0.22 + 0.5 * swell) * (1 - 0.25 * t);
+    const double smokeR = R * (0.3 + 0.62 * std::min(1.0, t * 1.3));
+    const double fireFade = 1 - smoothstep(0.45, 0.85, t);
+    const double smokeAlpha = smoothstep(0.05, 0.3, t) * (1 - smoothstep(0.7, 1.0, t)) * 0.85;
+    cairo_surface_flush(image.surface());
+    unsigned char* data = cairo_image_surface_get_data(image.surface());
+    const int stride = cairo_image_surface_get_stride(image.surface());
+    const double scale = b.size / 5.0;
+    for (int y = 0; y < b.size; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < b.size; ++x) {
+            const double dx = x + 0.5 - c, dy = y + 0.5 - c, d = std::hypot(dx, dy);
+            if (d > R) continue;
+            // Turbulence drifts upwards as the blast ages.
+            const double n = fbm(x / scale + b.seed, y / scale + t * 1.5, b.seed, 4);
+            const double n2 = fbm(x / scale * 0.7 + 17, y / scale * 0.7 + t * 0.8, b.seed + 9, 4);
+            Color out{0, 0, 0, 0};
+            const double sf = 1 - d / (smokeR * (0.65 + 0.7 * n2));
+            if (sf > 0 && smokeAlpha > 0) {
+                const double a = smoothstep(0, 0.35, sf) * smokeAlpha;
+                const Color smoke =
+                    mix(hex(0x2A2420), hex(0x6A5E54), smoothstep(0.35, 0.75, n2) * (1 - t * 0.5));
+                out = withAlpha(smoke, a);
+            }
+            const double ff = 1 - d / (fireR * (0.7 + 0.6 * n));
+            if (ff > 0 && fireFade > 0) {
+                const double heat = std::clamp(ff * 1.3 * (1.15 - t) + (n - 0.5) * 0.4, 0.0, 1.0);
+                const double a = smoothstep(0, 0.25, ff) * fireFade;
+                const Color fire = fireColor(heat, 1);
+                // Fire over smoke, in straight colour.
+                const double alpha = a + out.a * (1 - a);
+                const double under = out.a * (1 - a);
+                out = {(fire.r * a + out.r * under) / alpha, (fire.g * a + out.g * under) / alpha,
+                       (fire.b * a + out.b * under) / alpha, alpha};
+            }
+            if (out.a <= 0.002) continue;
+            auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+            // Premultiplied for cairo.
+            row[x] = ch(out.a) << 24 | ch(out.r * out.a) << 16 | ch(out.g * out.a) << 8 | ch(out.b * out.a);
+        }
+    }
+    cairo_surface_mark_dirty(image.surface());
 
-    // Shock ring in the first frames.
+    Pen cr(image);
+    if (t < 0.2) glow(cr, c, c, R * (0.3 + t * 1.5), hex(0xFFFFF0, 1 - t / 0.2));
     if (t < 0.35) {
-        const double rr = R * (0.3 + t * 2.0), a = 0.6 * (1 - t / 0.35);
-        cairo_arc(cr, c, c, std::min(rr, R), 0, 2 * M_PI);
-        setColor(cr, hex(0xFFF1C8, a));
+        cairo_arc(cr, c, c, std::min(R, R * (0.3 + t * 2.0)), 0, 2 * M_PI);
+        setColor(cr, hex(0xFFF1C8, 0.5 * (1 - t / 0.35)));
         cairo_set_line_width(cr, 3 * (1 - t));
         cairo_stroke(cr);
     }
-
-    // Smoke: grows and darkens, fading at the end; it lags behind the fire.
-    for (int i = 0; i < b.puffs; ++i) {
-        const double a = s.range(0, 2 * M_PI), d = s.range(0.05, 0.45), rs = s.range(0.25, 0.42);
-        const double grow = std::clamp((t - 0.15) / 0.85, 0.0, 1.0);
-        const double dist = R * d * (0.6 + grow * 0.8), r = R * rs * (0.5 + grow * 0.7);
-        const double x = c + std::cos(a) * dist, y = c + std::sin(a) * dist - grow * R * 0.12;
-        const double alpha = std::clamp(t * 3, 0.0, 1.0) * (1 - std::pow(t, 2.5)) * 0.85;
-        if (alpha <= 0.01 || r < 1) continue;
-        const Color smoke = mix(hex(0x5A4A40), hex(0x2A2622), grow);
-        radial2(cr, x - r * 0.3, y - r * 0.3, 0, x, y, r,
-                {{0, withAlpha(lighter(smoke, 0.25), alpha)},
-                 {0.7, withAlpha(smoke, alpha * 0.85)},
-                 {1, withAlpha(smoke, 0)}});
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-
-    // Fire: billows that swell quickly and cool from white to deep red.
-    Scatter f(b.seed * 7 + 1);
-    for (int i = 0; i < b.puffs; ++i) {
-        const double a = f.range(0, 2 * M_PI), d = f.range(0.0, 0.35), rs = f.range(0.22, 0.4);
-        const double swell = 1 - std::pow(1 - std::min(1.0, t * 2.2), 2);
-        const double heat = std::clamp(1.05 - t * 1.5 - d * 0.6, 0.0, 1.0);
-        const double alpha = std::clamp(1.0 - (t - 0.45) / 0.45, 0.0, 1.0);
-        if (alpha <= 0.01) continue;
-        const double x = c + std::cos(a) * R * d * (0.5 + swell), y = c + std::sin(a) * R * d * (0.5 + swell);
-        const double r = R * rs * (0.35 + swell * 0.75) * (1 - 0.3 * t);
-        radial(cr, x, y, 0, r,
-               {{0, fireColor(heat, alpha)},
-                {0.6, fireColor(heat * 0.7, alpha * 0.8)},
-                {1, fireColor(heat * 0.4, 0)}});
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    if (t < 0.3) glow(cr, c, c, R * (0.35 + t), hex(0xFFFFF0, 1 - t / 0.3));
-
-    // Debris and sparks flying outwards.
     if (b.debris > 0) {
         Scatter d(b.seed * 13 + 5);
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const double a = d.range(0, 2 * M_PI), speed = d.range(0.5, 1.0);
             const double dist = R * (0.15 + t * speed * 0.85);
             const double x = c + std::cos(a) * dist, y = c + std::sin(a) * dist;
@@ -91,7 +100,7 @@ Image paintBlast(const Blast& b, int frame) {
                 setColor(cr, hex(0xFFD070, alpha));
                 cairo_set_line_width(cr, 1.6);
                 cairo_move_to(cr, x, y);
-                cairo_line_to(cr, x - std::cos(a) * 6, y - std::sin(a) * 6);
+                cairo_line_to(cr, x - std::cos(a) * 7, y - std::sin(a) * 7);
                 cairo_stroke(cr);
             } else {
                 setColor(cr, hex(0x2A2018, alpha * b.debris));
@@ -103,9 +112,9 @@ Image paintBlast(const Blast& b, int frame) {
     return image;
 }
 
-constexpr Blast kAirBlast{96, 12, 9, 0.0, 101};
-constexpr Blast kGroundBlast{128, 12, 12, 1.0, 202};
-constexpr Blast kBigBlast{168, 14, 16, 0.8, 303};
+constexpr Blast kAirBlast{96, 12, 0.0, 101};
+constexpr Blast kGroundBlast{128, 12, 1.0, 202};
+constexpr Blast kBigBlast{168, 14, 0.8, 303};
 
 Image muzzleFlash(int frame) {
     const int w = 40, h = 48;

@@ -358,7 +358,7 @@ void sky(cairo_t* cr, int w, int h) {
     }
     // A formation of jets climbing away, with contrails.
     for (int j = 0; j < 3; ++j) {
-        const double x = w * (0.32 + j * 0.13), y = h * (0.36 - j * 0.03 + (j == 1 ? -0.04 : 0));
+        const double x = w * (0.52 + j * 0.12), y = h * (0.5 - j * 0.025 + (j == 1 ? -0.035 : 0));
         linear(cr, x, y, x - 160, y + 320, {{0, hex(0xFFFFFF, 0.7)}, {1, hex(0xFFFFFF, 0)}});
         cairo_move_to(cr, x - 3, y + 8);
         cairo_line_to(cr, x - 170, y + 330);
