@@ -154,6 +154,15 @@ void CBossFrame::removeSelf() {
     }
 }
 
+void CBossFrame::onExit() {
+    removeAllChildren(true);
+    baseSprite = nullptr;
+    effectSprite = nullptr;
+    hitPart = nullptr;
+    flashPartCount = 0;
+    vx::Node::onExit();
+}
+
 vx::Rect CBossFrame::partRectInLayer(const vx::Node* part) const {
     if (!part) return {};
     vx::Rect box = part->boundingBox();

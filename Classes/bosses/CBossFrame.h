@@ -54,6 +54,8 @@ class CBossFrame : public vx::Node {
     vx::Rect getCurBoundbox() const;
     // End of the fight: level clear, or in the endless level the next cycle.
     void removeSelf();
+    // Leaving the scene takes every picture of the boss with it.
+    void onExit() override;
 
     // A stage's hit points: the campaign value, or int((0.4 n + 1) x endless base) in the endless level
     // after n completed cycles.
