@@ -17,7 +17,7 @@ class Sprite;
 
 class CPlayerSprite;
 
-// depths of the battle layer's children; higher is drawn over lower.
+// Depths of the battle layer's children; higher is drawn over lower.
 namespace battle_depth {
 constexpr int kMap = 1;
 constexpr int kGroundUnit = 11;

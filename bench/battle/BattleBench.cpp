@@ -93,6 +93,8 @@ struct BattleRun {
     double slowestDraw = 0;
     long long updateAllocations = 0;
     int framesWithAllocations = 0;
+    long long landingAllocations =
+        0;  // states 4 to 6: nothing fires or spawns, only the battle's own frame runs
     int endState = 0;
 };
 
@@ -131,6 +133,9 @@ BattleRun runLevelOne() {
         const long long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
         run.updateAllocations += allocated;
         run.framesWithAllocations += allocated > 0;
+        if (state >= CGameLayer::kStateApproach && state <= CGameLayer::kStateLanding) {
+            run.landingAllocations += allocated;
+        }
         list.clear();
         director.draw(list);
         const auto drawn = Clock::now();
@@ -165,6 +170,7 @@ void BM_WholeLevelOneBattle(benchmark::State& state) {
     state.counters["slowest_draw_us"] = slowestDraw * 1e6;
     state.counters["allocs_per_frame"] = static_cast<double>(last.updateAllocations) / last.frames;
     state.counters["frames_allocating"] = last.framesWithAllocations;
+    state.counters["landing_allocs"] = static_cast<double>(last.landingAllocations);
     state.counters["end_state"] = last.endState;
 }
 BENCHMARK(BM_WholeLevelOneBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
