@@ -1,10 +1,16 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "CombatFixture.h"
+#include "app/AtlasList.h"
 #include "enemies/CEnemySprite.h"
+#include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CAssess.h"
 #include "projectiles/CBullet.h"
@@ -214,6 +220,51 @@ TEST_F(EnemyTest, BankingNeverPushesTheFrameOutOfRange) {
     EXPECT_EQ(blank->getState(), CEnemySprite::kExploding);
     step(kExplosionFrames);
     EXPECT_EQ(alive.get(), nullptr);
+}
+
+// Three frames, named for picture 0 (the picture of a kind without a table row), cut from the enemy
+// atlas already in the cache.
+void addShortFrameSet() {
+    const auto folder = std::filesystem::temp_directory_path() / "vx-combat-short-frames";
+    std::filesystem::create_directories(folder / "short");
+    std::ofstream list(folder / "short" / "Short.plist");
+    list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+            "<key>texture</key><string>NPC_Plane.png</string><key>frames</key><dict>";
+    for (int i = 1; i <= 3; ++i)
+        list << "<key>NPC_Plane00_000" << i << ".png</key><dict><key>x</key><integer>" << 2 + 80 * i
+             << "</integer><key>y</key><integer>2</integer><key>w</key><integer>60</integer><key>h</key>"
+                "<integer>60</integer></dict>";
+    list << "</dict></dict></plist>\n";
+    list.close();
+    vx::TextureCache& textures = vx::TextureCache::shared();
+    const std::string root = textures.resourceRoot();
+    textures.setResourceRoot(folder.string());
+    const bool added = vx::FrameCache::shared().addFrames("short/Short.plist", "enemy/NPC_Plane.png");
+    textures.setResourceRoot(root);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    ASSERT_TRUE(added);
+}
+
+TEST_F(EnemyTest, AShortFrameSetIsClampedWhereverThePathBanks) {
+    addShortFrameSet();
+    for (FLYING_ATTITUDE attitude :
+         {ATTITUDE_DIAGONAL_RIGHT, ATTITUDE_DIAGONAL_LEFT, ATTITUDE_ARC_TOP_RIGHT}) {
+        CEnemySprite* enemy = addEnemy({240, 400}, static_cast<ENEMY_KINDS>(9), attitude);
+        ASSERT_EQ(enemy->getFrameCount(), 3u);
+        EXPECT_EQ(enemy->getCurFrame(), attitude == ATTITUDE_DIAGONAL_LEFT ? 0 : 2);
+        enemy->underAttack(1);
+        EXPECT_EQ(enemy->getState(), CEnemySprite::kExploding);
+        for (vx::Node* frame : enemy->getChildren())
+            EXPECT_FALSE(frame->isVisible() && frame->getContentSize().width == 60) << "the body is hidden";
+    }
+    step(kExplosionFrames);
+    // Back to the content's own frames, so that later tests see rowless kinds without any; the field
+    // goes first, as its sprites point at the frames.
+    vx::Director::shared().reset();
+    vx::FrameCache::shared().removeAll();
+    for (const AtlasFiles& atlas : kLoadingFrameLists)
+        vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture);
 }
 
 TEST_F(EnemyTest, EnemyUnderTheHudStripCannotBeHitYet) {
