@@ -3,10 +3,12 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace vx {
 
@@ -62,6 +64,22 @@ DecodedImage decodeImageFile(const std::string& path) {
     image.height = h;
     image.pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(w) * h * 4);
     return image;
+}
+
+std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& paths) {
+    std::vector<DecodedImage> images(paths.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) images[i] = decodeImageFile(paths[i]);
+    };
+    // A reload blocks the frame it happens in: spread it over a few cores.
+    const std::size_t helpers =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, paths.size()});
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    return images;
 }
 
 }  // namespace vx

@@ -17,4 +17,7 @@ struct DecodedImage {
 // Reads and decodes a PNG or JPEG file. Safe to call from any thread.
 DecodedImage decodeImageFile(const std::string& path);
 
+// Decodes many files at once on a few threads; results in the order of `paths`.
+std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& paths);
+
 }  // namespace vx

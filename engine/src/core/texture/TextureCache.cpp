@@ -149,17 +149,25 @@ void TextureCache::waitForLoader() {
 }
 
 void TextureCache::reloadAll() {
+    std::vector<Texture*> textures;
+    std::vector<std::string> files;
     for (auto& [name, texture] : textures_) {
-        DecodedImage image = decodeImageFile(texture->file_);
-        if (!image.ok()) {
+        textures.push_back(texture.get());
+        files.push_back(texture->file_);
+    }
+    std::vector<DecodedImage> images = decodeImageFiles(files);
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        Texture& texture = *textures[i];
+        if (!images[i].ok()) {
             // Keep the pixels we have: a picture that vanished from disk must not blank the screen.
-            reportLoadFailure(name, image.error + " (" + texture->file_ + "), keeping the previous pixels");
+            reportLoadFailure(texture.path_,
+                              images[i].error + " (" + texture.file_ + "), keeping the previous pixels");
             continue;
         }
-        texture->width_ = image.width;
-        texture->height_ = image.height;
-        texture->pixels_ = std::move(image.pixels);
-        ++texture->generation_;
+        texture.width_ = images[i].width;
+        texture.height_ = images[i].height;
+        texture.pixels_ = std::move(images[i].pixels);
+        ++texture.generation_;
     }
 }
 
