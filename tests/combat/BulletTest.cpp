@@ -208,3 +208,34 @@ TEST_F(BulletTest, EnemyBulletHitsThePlaneAndTheShieldlessPlaneTakesIt) {
     EXPECT_EQ(shot->getState(), CBullet::kFinished);
     EXPECT_EQ(plane->getLiveData().hp, before - 7);
 }
+
+TEST_F(BulletTest, PlayerRocketClosesAQuarterOfTheAngleToAnAirEnemyEachSixteenthOfASecond) {
+    CEnemySprite* enemy = addEnemy({400, 500});
+    CBullet* rocket = fire(kPlayer, BULLET_TRACK_ROCKET, {240, 100}, {0, 1}, 0.0f);
+    step();
+    ASSERT_EQ(rocket->getTarget(), enemy);
+    // It aims at the lower-left corner of the enemy's box.
+    const float aim = heading::of(enemy->boundingBox().origin - vx::Vec2(240, 100));
+    EXPECT_NEAR(rocket->getRotation(), aim * 4.0f / 60.0f, 1e-3f);
+    EXPECT_NEAR(rocket->getData().direction.x, std::sin(vx::degreesToRadians(rocket->getRotation())), 1e-5f);
+    step(120);
+    EXPECT_NEAR(rocket->getRotation(), aim, 0.05f) << "settled on the aim";
+}
+
+TEST_F(BulletTest, ThunderBallTurnsSixtyDegreesASecondForFourSecondsThenFliesStraight) {
+    addEnemy({400, 500});
+    CBullet* ball = fire(kPlayer, BULLET_THUNDER_BALL, {240, 100}, {0, -1}, 0.0f);
+    EXPECT_FLOAT_EQ(ball->getRotation(), 180.0f);
+    EXPECT_FLOAT_EQ(ball->getScale(), 0.3f);
+    float before = ball->getRotation();
+    for (int frame = 1; frame <= 300; ++frame) {
+        step();
+        const float turn = std::fabs(heading::wrappedDelta(ball->getRotation() - before));
+        before = ball->getRotation();
+        if (ball->getAge() < 3.95f) {
+            ASSERT_NEAR(turn, 1.0f, 1e-3f) << frame;
+        } else if (ball->getAge() > 4.05f) {
+            ASSERT_EQ(turn, 0.0f) << frame;
+        }
+    }
+}
