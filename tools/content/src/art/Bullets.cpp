@@ -130,7 +130,7 @@ Image laser(int frame) {
            {{0, hex(0xFF2ADF, 0)}, {0.5, hex(0xFF5AE8, 0.6)}, {1, hex(0xFF2ADF, 0)}});
     cairo_fill(cr);
     roundedRect(cr, cx - 3, 2, 6, h - 4, 3);
-    linear(cr, cx - 3, 0, cx + 3, 0, {{0, hex(0xFF8AF0)}, {0.5, hex(0xFFFFFF)}, {1, hex(0xFF8AF0)}});
+    linear(cr, cx - 3, 0, cx + 3, 0, {{0, hex(0x8AD0FF)}, {0.5, hex(0xFFFFFF)}, {1, hex(0x8AD0FF)}});
     cairo_fill(cr);
     return image;
 }

@@ -65,54 +65,106 @@ void hull(cairo_t* cr, int kind, bool variant) {
     const Color base = hullColor(kind, variant);
     const bool wheeled = kind >= 7;
     const double x0 = 8, x1 = kBodyW - 8, top = 10, bottom = kBodyH - 8;
+    const double cx = kBodyW / 2.0;
+    // Ground shadow under the whole vehicle.
+    roundedRect(cr, x0, top + 4, x1 - x0 + 4, bottom - top + 2, 10);
+    setColor(cr, hex(0x000000, 0.28));
+    cairo_fill(cr);
     if (wheeled) {
         for (int side : {0, 1}) {
             for (int w = 0; w < 4; ++w) {
-                const double wx = side ? x1 - 6 : x0 - 2, wy = 24 + w * 38;
-                roundedRect(cr, wx, wy, 10, 24, 4);
-                setColor(cr, hex(0x1E1E1C));
+                const double wx = side ? x1 - 8 : x0 - 2, wy = 22 + w * 38;
+                roundedRect(cr, wx, wy, 10, 26, 4);
+                linear(cr, wx, 0, wx + 10, 0, {{0, hex(0x2A2A28)}, {0.5, hex(0x4A4A46)}, {1, hex(0x1A1A18)}});
                 cairo_fill(cr);
             }
         }
-        // Cab at the front (bottom), bed behind it.
-        metalPlate(cr, x0 + 4, bottom - 46, x1 - x0 - 8, 44, 8, darker(base, 0.05));
-        ellipse(cr, kBodyW / 2.0, bottom - 10, 22, 6);
-        linear(cr, 0, bottom - 16, 0, bottom - 4,
-               {{0, lighter(palette::kCanopy, 0.4)}, {1, palette::kCanopy}});
+        // Bed behind (top), cab at the front (bottom) with its windscreen.
+        auto bed = [&](cairo_t* c) { roundedRect(c, x0 + 3, top, x1 - x0 - 6, bottom - top - 50, 5); };
+        bed(cr);
+        shadedFill(cr, x0, top, x1, bottom - 50, base, 1.5);
+        for (double y = top + 10; y < bottom - 60; y += 12) {
+            setColor(cr, withAlpha(darker(base, 0.4), 0.7));
+            cairo_rectangle(cr, x0 + 8, y, x1 - x0 - 16, 1.5);
+            cairo_fill(cr);
+        }
+        polygon(cr,
+                {{x0 + 6, bottom - 46}, {x1 - 6, bottom - 46}, {x1 - 10, bottom - 2}, {x0 + 10, bottom - 2}});
+        shadedFill(cr, x0, bottom - 46, x1, bottom, darker(base, 0.05), 1.5);
+        polygon(
+            cr,
+            {{x0 + 14, bottom - 22}, {x1 - 14, bottom - 22}, {x1 - 18, bottom - 10}, {x0 + 18, bottom - 10}});
+        linear(cr, 0, bottom - 22, 0, bottom - 10,
+               {{0, lighter(palette::kCanopy, 0.5)}, {1, palette::kCanopy}});
         cairo_fill(cr);
-        metalPlate(cr, x0 + 2, top, x1 - x0 - 4, bottom - top - 52, 5, base);
     } else {
         tracks(cr, x0 - 4, top - 4, 20, bottom - top + 8);
         tracks(cr, x1 - 16, top - 4, 20, bottom - top + 8);
-        metalPlate(cr, x0 + 10, top, x1 - x0 - 20, bottom - top, 10, base);
-        // Front glacis (bottom) and engine deck (top).
+        // Armoured hull with sloped corners, and side skirts over the tracks.
+        auto body = [&](cairo_t* c) {
+            polygon(c, {{x0 + 14, top},
+                        {x1 - 14, top},
+                        {x1 - 8, top + 10},
+                        {x1 - 8, bottom - 22},
+                        {x1 - 16, bottom},
+                        {x0 + 16, bottom},
+                        {x0 + 8, bottom - 22},
+                        {x0 + 8, top + 10}});
+        };
+        body(cr);
+        linear(cr, x0, top, x1, bottom, {{0, lighter(base, 0.3)}, {0.5, base}, {1, darker(base, 0.35)}});
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            const double sx = side < 0 ? x0 - 5 : x1 - 7;
+            roundedRect(cr, sx, top + 16, 12, bottom - top - 40, 3);
+            shadedFill(cr, sx, 0, sx + 12, 0, darker(base, 0.1), 1.0);
+        }
+        if (variant) {
+            cairo_save(cr);
+            body(cr);
+            cairo_clip(cr);
+            camouflage(cr, kBodyW, kBodyH, base, static_cast<unsigned>(kind * 17));
+            cairo_restore(cr);
+        }
+        body(cr);
+        setColor(cr, darker(base, 0.6));
+        cairo_set_line_width(cr, 1.6);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        // Sloped front plate (bottom) with lights; engine deck grilles and exhausts at the rear (top).
         polygon(
             cr,
-            {{x0 + 12, bottom - 26}, {x1 - 12, bottom - 26}, {x1 - 16, bottom - 4}, {x0 + 16, bottom - 4}});
-        shadedFill(cr, 0, bottom - 26, 0, bottom, darker(base, 0.12), 1.0);
-        for (int g = 0; g < 4; ++g) {
-            roundedRect(cr, x0 + 22, top + 8 + g * 7, x1 - x0 - 44, 4, 2);
-            setColor(cr, darker(base, 0.45));
+            {{x0 + 10, bottom - 24}, {x1 - 10, bottom - 24}, {x1 - 16, bottom - 2}, {x0 + 16, bottom - 2}});
+        linear(cr, 0, bottom - 24, 0, bottom,
+               {{0, withAlpha(lighter(base, 0.15), 0.9)}, {1, withAlpha(darker(base, 0.3), 0.9)}});
+        cairo_fill(cr);
+        for (int g = 0; g < 5; ++g) {
+            roundedRect(cr, cx - 20, top + 8 + g * 6, 40, 3.2, 1.5);
+            setColor(cr, darker(base, 0.5));
             cairo_fill(cr);
         }
-        // Headlights and tow hooks.
         for (int side : {-1, 1}) {
-            setColor(cr, hex(0xFFF1B0, 0.9));
-            cairo_arc(cr, kBodyW / 2.0 + side * 22, bottom - 8, 2.5, 0, 2 * M_PI);
+            cairo_arc(cr, cx + side * 26, top + 6, 3.5, 0, 2 * M_PI);
+            setColor(cr, hex(0x1A1A1A));
             cairo_fill(cr);
+            setColor(cr, hex(0xFFF1B0, 0.95));
+            cairo_arc(cr, cx + side * 24, bottom - 8, 2.6, 0, 2 * M_PI);
+            cairo_fill(cr);
+            // Tool boxes along the sides.
+            roundedRect(cr, cx + side * 27 - 5, top + 48, 10, 30, 2);
+            shadedFill(cr, 0, top + 48, 0, top + 78, darker(base, 0.2), 0.8);
         }
-    }
-    if (variant) {
-        cairo_save(cr);
-        roundedRect(cr, x0 + 10, top, x1 - x0 - 20, bottom - top, 10);
-        cairo_clip(cr);
-        camouflage(cr, kBodyW, kBodyH, base, static_cast<unsigned>(kind * 17));
-        cairo_restore(cr);
+        // Spare track links and a tow cable across the rear.
+        setColor(cr, withAlpha(hex(0x2A2A26), 0.85));
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, cx - 22, top + 42);
+        cairo_curve_to(cr, cx - 8, top + 46, cx + 8, top + 38, cx + 22, top + 42);
+        cairo_stroke(cr);
     }
     // Unit number stencil.
     setColor(cr, withAlpha(hex(0xF2EEDC), 0.7));
-    textPathCentred(cr, std::to_string(kind * 11 + (variant ? 3 : 0)), Font::SansCondensed, 11, kBodyW / 2.0,
-                    kBodyH * 0.78);
+    textPathCentred(cr, std::to_string(kind * 11 + (variant ? 3 : 0)), Font::SansCondensed, 10, cx + 30,
+                    kBodyH * 0.72);
     cairo_fill(cr);
 }
 
@@ -202,14 +254,41 @@ Image paintTurret(int kind) {
             }
             break;
         }
-        default:
-            turretTop(cr, cx, pivot, kind == 5 ? 22 : 18, below, kind == 8 ? 2 : (kind == 5 ? 1 : 1), base);
-            if (kind == 1 || kind == 5 || kind == 6) {
-                // Commander's hatch.
-                cairo_arc(cr, cx + 7, pivot - 6, 4.5, 0, 2 * M_PI);
-                shadedFill(cr, cx + 3, pivot - 10, cx + 11, pivot - 2, lighter(base, 0.1), 0.8);
-            }
+        case 3:
+        case 4:
+        case 8:
+            // Bunker guns and the fixed anti-aircraft mount: a round ring with twin or single barrels.
+            turretTop(cr, cx, pivot, 18, below, kind == 4 ? 1 : 2, base);
             break;
+        default: {
+            // A tank turret: a faceted cast housing, a long barrel with a muzzle brake, a hatch.
+            const double r = kind == 5 ? 22 : 18;
+            roundedRect(cr, cx - r * 0.2, pivot, r * 0.4, below - 2, r * 0.12);
+            shadedFill(cr, cx - r * 0.2, 0, cx + r * 0.2, 0, darker(base, 0.2), 1.0);
+            roundedRect(cr, cx - r * 0.3, pivot + below - 9, r * 0.6, 8, 2);
+            shadedFill(cr, cx - r * 0.3, 0, cx + r * 0.3, 0, darker(base, 0.4), 1.0);
+            polygon(cr, {{cx - r * 0.55, pivot - r},
+                         {cx + r * 0.55, pivot - r},
+                         {cx + r, pivot - r * 0.35},
+                         {cx + r * 0.9, pivot + r * 0.6},
+                         {cx + r * 0.4, pivot + r * 0.95},
+                         {cx - r * 0.4, pivot + r * 0.95},
+                         {cx - r * 0.9, pivot + r * 0.6},
+                         {cx - r, pivot - r * 0.35}});
+            linear(cr, cx - r, pivot - r, cx + r, pivot + r,
+                   {{0, lighter(base, 0.4)}, {0.5, base}, {1, darker(base, 0.4)}});
+            cairo_fill_preserve(cr);
+            setColor(cr, darker(base, 0.6));
+            cairo_set_line_width(cr, 1.4);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            cairo_arc(cr, cx + r * 0.35, pivot - r * 0.35, r * 0.26, 0, 2 * M_PI);
+            shadedFill(cr, cx, pivot - r * 0.6, cx + r * 0.6, pivot, lighter(base, 0.15), 1.0);
+            cairo_arc(cr, cx - r * 0.4, pivot - r * 0.1, r * 0.12, 0, 2 * M_PI);
+            setColor(cr, hex(0x1A1A1A, 0.8));
+            cairo_fill(cr);
+            break;
+        }
     }
     return image;
 }

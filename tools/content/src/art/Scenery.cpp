@@ -193,7 +193,12 @@ Image frozenFront() {
             base = hex(0xE8F0F8);
         // Bare rock showing through.
         const double rock = fbm(x / 70, y / 70, 55, 4, 0, 11);
-        if (rock > 0.68 && lake > 1.1) base = mix(base, hex(0x6A7078), std::min(1.0, (rock - 0.68) * 6));
+        if (rock > 0.7 && lake > 1.1) {
+            // Crisp outcrops, lit from the top left.
+            const double lit = fbm((x - 3) / 70, (y - 3) / 70, 55, 4, 0, 11) - rock;
+            const Color stone = lit < 0 ? hex(0x8A929C) : hex(0x5A626C);
+            base = mix(base, stone, std::min(1.0, (rock - 0.7) * 25));
+        }
         return base;
     });
     Pen cr(image);

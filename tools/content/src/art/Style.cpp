@@ -281,7 +281,7 @@ void damage(cairo_t* cr, double w, double h, unsigned seed, double amount) {
         cairo_fill(cr);
     }
     // Holes torn open, glowing inside.
-    const int holes = static_cast<int>(2 + 4 * amount);
+    const int holes = static_cast<int>(1 + 3 * amount);
     for (int i = 0; i < holes; ++i) {
         const double x = s.range(0.15, 0.85) * w, y = s.range(0.15, 0.85) * h;
         const double r = s.range(0.03, 0.07) * std::min(w, h) + 2;
@@ -293,8 +293,8 @@ void damage(cairo_t* cr, double w, double h, unsigned seed, double amount) {
         cairo_close_path(cr);
         setColor(cr, hex(0x050302));
         cairo_fill_preserve(cr);
-        setColor(cr, hex(0xFF7A1A, 0.8));
-        cairo_set_line_width(cr, 1.3);
+        setColor(cr, hex(0xFF7A1A, 0.55));
+        cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
         glow(cr, x, y, r * 0.8, hex(0xFFB040, 0.6));
     }

@@ -71,15 +71,16 @@ void pagePlate(cairo_t* cr, double w, double h, const std::string& title, int la
         cairo_save(cr);
         roundedRect(cr, 2, 2, w - 4, h - 4, 18);
         cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, w, 52);
-        linear(cr, 0, 0, 0, 52, {{0, lighter(palette::kUiPlate, 0.2)}, {1, palette::kUiPlate}});
+        // A slim band: the options page's first check box sits 49 points below the top.
+        cairo_rectangle(cr, 0, 0, w, 44);
+        linear(cr, 0, 0, 0, 44, {{0, lighter(palette::kUiPlate, 0.2)}, {1, palette::kUiPlate}});
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, 50, w, 3);
+        cairo_rectangle(cr, 0, 42, w, 3);
         setColor(cr, palette::kUiAccent);
         cairo_fill(cr);
         cairo_restore(cr);
         const Font font = fontForLanguage(lang);
-        letter(cr, title, font, fitText(cr, title, font, 28, w - 40), w / 2, 27, Align::Centre);
+        letter(cr, title, font, fitText(cr, title, font, 26, w - 40), w / 2, 23, Align::Centre);
     }
 }
 
