@@ -129,6 +129,8 @@ class CGameLayer : public vx::Layer {
     const std::array<vx::Sprite*, 5>& getResultStars() const { return resultStars; }
     vx::MenuItem* getPauseItem() const { return pauseItem; }
     vx::MenuItem* getBombItem() const { return bombItem; }
+    vx::MenuItem* getContinueItem() const { return continueItem; }
+    vx::MenuItem* getBackMainItem() const { return backMainItem; }
     vx::MenuItem* getTouchBackItem() const { return touchBackItem; }
     vx::Sprite* getResultTitle() const { return resultTitle; }
     const std::array<vx::NumberLabel*, 12>& getKillLabels() const { return killLabels; }

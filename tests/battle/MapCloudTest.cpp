@@ -1,5 +1,6 @@
 // The scrolling map and the two cloud layers.
 #include <cmath>
+#include <cstdio>
 
 #include "BattleHarness.h"
 #include "engine/FrameCache.h"
@@ -92,5 +93,29 @@ TEST_F(MapCloudTest, LandingStopsTheGroundWhileTheCloudsDrift) {
     EXPECT_EQ(layer()->getMapTiles()[0]->getPositionY(), map);
     EXPECT_NE(layer()->getLowerClouds()[0].sprite->getPositionY(), cloud);
 }
+
+class MapChoiceTest : public BattleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MapChoiceTest, CampaignLevelsCycleThroughFourMapsAndTheEndlessLevelDrawsOne) {
+    const int level = GetParam();
+    startBattle(level);
+    int shown = 0;
+    for (int map = 1; map <= 4; ++map) {
+        char name[32];
+        std::snprintf(name, sizeof name, "LevelMap%02d.png", map);
+        const vx::SpriteFrame* frame = vx::FrameCache::shared().frame(name);
+        ASSERT_NE(frame, nullptr) << name;
+        if (!layer()->getMapTiles()[0]->isFrameDisplayed(frame)) continue;
+        shown = map;
+        EXPECT_TRUE(layer()->getMapTiles()[1]->isFrameDisplayed(frame));
+    }
+    if (level == CGlobalData::kEndlessLevelID) {
+        EXPECT_GE(shown, 1);
+    } else {
+        EXPECT_EQ(shown, (level - 1) % 4 + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MapChoiceTest, ::testing::Range(1, 9));
 
 }  // namespace

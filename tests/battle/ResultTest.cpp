@@ -46,6 +46,29 @@ TEST_F(ResultTest, BackKeyPausesThenContinuesWithTheMusic) {
     EXPECT_GT(layer()->getBattleClock(), clock);
 }
 
+// The buttons are where a finger can reach them and call what they say.
+TEST_F(ResultTest, OnScreenButtonsPauseContinueAndFireTheBomb) {
+    startBattle();
+    step(90);
+    const auto press = [](const vx::MenuItem* item) {
+        const vx::Vec2 at = item->worldRect().center();
+        EXPECT_TRUE(at.x > 0 && at.x < 480 && at.y > 0 && at.y < 800) << at.x << ", " << at.y;
+        vx::InputDispatcher::shared().touchBegan(7, at);
+        vx::InputDispatcher::shared().touchEnded(7, at);
+    };
+    press(layer()->getPauseItem());
+    ASSERT_TRUE(vx::Director::shared().isPaused());
+    EXPECT_TRUE(layer()->getBackMainItem()->isVisible());
+    press(layer()->getContinueItem());
+    EXPECT_FALSE(vx::Director::shared().isPaused());
+    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+
+    for (int i = 0; i < 200; ++i) data()->addBombPercentage();
+    step();
+    press(layer()->getBombItem());
+    EXPECT_EQ(data()->getBombPercentage(), 0.0f);
+}
+
 TEST_F(ResultTest, BackKeyAtGameOverLeavesToTheMainMenuAndStoresTheBestScore) {
     startBattle(2);
     const int score = data()->getScoreByLevel(2) + 4321;
