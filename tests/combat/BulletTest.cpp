@@ -239,3 +239,41 @@ TEST_F(BulletTest, ThunderBallTurnsSixtyDegreesASecondForFourSecondsThenFliesStr
         }
     }
 }
+
+TEST_F(BulletTest, ShieldTurnsBackShotsFromAboveWithinSixtyFourPointsButNotLasersOrRockets) {
+    struct Case {
+        const char* what;
+        BULLET_KINDS kind;
+        vx::Vec2 at;
+        bool reflected;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"plain shot from above, close", BULLET_PLAIN_04, {246, 170}, true, false},
+        {"plain shot from below", BULLET_PLAIN_04, {240, 152}, false, true},
+        {"plain shot from above, 70 away", BULLET_PLAIN_04, {240, 230}, false, false},
+        {"laser from above, close", BULLET_LASER, {240, 170}, false, true},
+        {"rocket from above, close", BULLET_TRACK_ROCKET, {240, 170}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlayerSprite* plane = addArmedPlane({240, 160});
+        plane->addItem(ITEM_SHIELD);
+        ASSERT_TRUE(plane->isShieldTaken());
+        const int hp = plane->getLiveData().hp;
+        CBullet* shot = fire(kEnemy, c.kind, c.at, {0, -1}, 0.0f, 10);
+        step();
+        EXPECT_EQ(shot->getTag() == kPlayer, c.reflected);
+        if (c.reflected) {
+            const vx::Vec2 away = (shot->getPosition() - plane->getPosition()).normalized();
+            EXPECT_NEAR(shot->getData().direction.x, away.x, 1e-5f);
+            EXPECT_NEAR(shot->getData().direction.y, away.y, 1e-5f);
+            EXPECT_EQ(shot->getState(), CBullet::kFlying) << "turned back, not spent";
+        }
+        EXPECT_EQ(shot->getState() == CBullet::kFinished, c.hits);
+        EXPECT_EQ(plane->getLiveData().hp < hp, c.hits);
+        plane->removeFromParent(true);
+        shot->removeFromParent(true);
+        step();
+    }
+}
