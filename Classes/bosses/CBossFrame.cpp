@@ -187,18 +187,7 @@ void CBossFrame::aimAtPlayer(vx::Node* gun, vx::Vec2 pivot, float seconds) const
 
 void CBossFrame::fireShot(BULLET_KINDS kind, float speed, vx::Vec2 direction, int damage, vx::Vec2 position,
                           int depth) const {
-    vx::Node* layer = getParent();
-    if (!layer) return;
-    BULLET_DATA shot;
-    shot.kind = kind;
-    shot.speed = speed;
-    shot.direction = direction;
-    shot.damage = damage;
-    shot.swing = 0.0f;
-    CBullet* bullet = CBullet::createBullet(CBullet::kEnemyTag, shot, kind);
-    if (!bullet) return;
-    bullet->setPosition(position);
-    layer->addChild(bullet, depth);
+    CBullet::launch(getParent(), CBullet::kEnemyTag, kind, speed, direction, damage, position, depth);
 }
 
 vx::Vec2 CBossFrame::upTurnedBy(float degrees) {

@@ -88,13 +88,8 @@ vx::Vec2 CEnemySprite::aimAtPlayer() const {
 }
 
 void CEnemySprite::fireShot(BULLET_DATA shot, BULLET_KINDS buildKind) {
-    vx::Node* parent = getParent();
-    if (!parent) return;
-    CBullet* bullet = CBullet::createBullet(CBullet::kEnemyTag, shot, buildKind);
-    if (!bullet) return;
-    const vx::Rect box = boundingBox();
-    bullet->setPosition(box.origin + vx::Vec2{kWidth * 0.5f, kHeight * 0.5f});
-    parent->addChild(bullet, kBulletDepth);
+    const vx::Vec2 centre = boundingBox().origin + vx::Vec2{kWidth * 0.5f, kHeight * 0.5f};
+    CBullet::launch(getParent(), CBullet::kEnemyTag, shot, buildKind, centre, kBulletDepth);
 }
 
 void CEnemySprite::boundPlayer() {

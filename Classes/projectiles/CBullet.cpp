@@ -35,6 +35,27 @@ CBullet* CBullet::createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind) {
     return bullet;
 }
 
+CBullet* CBullet::launch(vx::Node* layer, int tag, const BULLET_DATA& data, BULLET_KINDS kind,
+                         vx::Vec2 position, int depth) {
+    if (!layer) return nullptr;
+    CBullet* bullet = createBullet(tag, data, kind);
+    if (!bullet) return nullptr;
+    bullet->setPosition(position);
+    layer->addChild(bullet, depth);
+    return bullet;
+}
+
+CBullet* CBullet::launch(vx::Node* layer, int tag, BULLET_KINDS kind, float speed, vx::Vec2 direction,
+                         int damage, vx::Vec2 position, int depth) {
+    BULLET_DATA data;
+    data.kind = kind;
+    data.speed = speed;
+    data.direction = direction;
+    data.damage = damage;
+    data.swing = 0.0f;
+    return launch(layer, tag, data, kind, position, depth);
+}
+
 CBullet::~CBullet() = default;
 
 void CBullet::onEnter() {

@@ -25,6 +25,13 @@ class CBullet : public vx::Sprite {
 
     // Builds the picture by the construction kind `kind`; motion and hits follow `data.kind`.
     static CBullet* createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind);
+    // Creates the bullet, puts it at `position` (before it enters, so its start is recorded there) and
+    // adds it to `layer` at `depth`. Null, and nothing made, without a layer.
+    static CBullet* launch(vx::Node* layer, int tag, const BULLET_DATA& data, BULLET_KINDS kind,
+                           vx::Vec2 position, int depth);
+    // The same for the common shot whose record kind is its construction kind, without swing.
+    static CBullet* launch(vx::Node* layer, int tag, BULLET_KINDS kind, float speed, vx::Vec2 direction,
+                           int damage, vx::Vec2 position, int depth);
 
     ~CBullet() override;
     void onEnter() override;  // records the start position the sine kinds weave around
