@@ -51,11 +51,11 @@ Image plainShot(int picture) {
         case 2:
             return bolt(24, 46, hex(0x6A7BFF), hex(0xE4E8FF), 10);
         case 3:
-            return enemyBall(18, hex(0xFF6A1A), hex(0x4A1204));
+            return enemyBall(26, hex(0xFF7A1A), hex(0x3A0E02));
         case 4:
-            return enemyBall(16, hex(0xFF3D8B), hex(0x4A0624));
+            return enemyBall(24, hex(0xFF3D8B), hex(0x3A0420));
         default:
-            return enemyBall(20, hex(0xC04DFF), hex(0x2C0848));  // 10: the heavy aimed shot
+            return enemyBall(28, hex(0xC04DFF), hex(0x22063A));  // 10: the heavy aimed shot
     }
 }
 
@@ -127,7 +127,7 @@ Image laser(int frame) {
     const double cx = w / 2.0, shimmer = 0.85 + 0.15 * std::sin(frame * 1.7);
     roundedRect(cr, cx - 8 * shimmer, 0, 16 * shimmer, h, 8);
     linear(cr, cx - 8, 0, cx + 8, 0,
-           {{0, hex(0xFF2ADF, 0)}, {0.5, hex(0xFF5AE8, 0.6)}, {1, hex(0xFF2ADF, 0)}});
+           {{0, hex(0x2A7CFF, 0)}, {0.5, hex(0x4AA8FF, 0.65)}, {1, hex(0x2A7CFF, 0)}});
     cairo_fill(cr);
     roundedRect(cr, cx - 3, 2, 6, h - 4, 3);
     linear(cr, cx - 3, 0, cx + 3, 0, {{0, hex(0x8AD0FF)}, {0.5, hex(0xFFFFFF)}, {1, hex(0x8AD0FF)}});

@@ -330,9 +330,12 @@ Image cloud(int index) {
             const double x = 40 + t * (w - 80) + s.range(-14, 14);
             const double y = h / 2.0 + s.range(-30, 30) * std::sin(t * M_PI);
             const double r = (26 + 26 * std::sin(t * M_PI)) * s.range(0.8, 1.15);
-            radial2(
-                cr, x - r * 0.3, y - r * 0.45, 0, x, y, r,
-                {{0, hex(0xFFFFFF)}, {0.6, hex(0xF2F6FA)}, {0.9, hex(0xC9D6E4, 0.9)}, {1, hex(0xC9D6E4, 0)}});
+            // Soft, see-through puffs: the clouds drift over the ground without hiding the fight.
+            radial2(cr, x - r * 0.3, y - r * 0.45, 0, x, y, r,
+                    {{0, hex(0xFFFFFF, 0.62)},
+                     {0.55, hex(0xF2F6FA, 0.5)},
+                     {0.85, hex(0xC9D6E4, 0.3)},
+                     {1, hex(0xC9D6E4, 0)}});
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             cairo_fill(cr);
         }

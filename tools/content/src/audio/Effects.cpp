@@ -10,9 +10,18 @@ namespace vx::content {
 
 namespace {
 
-// Scales a one-shot to the given peak and fades its last milliseconds so it ends silent.
-Pcm finish(Mix& mix, double peak) {
+// Scales a one-shot to the given peak and fades its last milliseconds so it ends silent; `drive`
+// above 1 soft-clips first, so a decaying blast keeps its body instead of only its first crack.
+Pcm finish(Mix& mix, double peak, double drive = 1.0) {
     const size_t n = mix.frames(), fade = std::min<size_t>(n, kSampleRate / 100);
+    if (drive > 1.0) {
+        float top = 1e-6f;
+        for (size_t i = 0; i < n; ++i) top = std::max({top, std::fabs(mix.left[i]), std::fabs(mix.right[i])});
+        for (size_t i = 0; i < n; ++i) {
+            mix.left[i] = static_cast<float>(std::tanh(mix.left[i] / top * drive));
+            mix.right[i] = static_cast<float>(std::tanh(mix.right[i] / top * drive));
+        }
+    }
     for (size_t i = 0; i < fade; ++i) {
         const float g = static_cast<float>(i) / static_cast<float>(fade);
         mix.left[n - 1 - i] *= g;
@@ -108,7 +117,7 @@ Pcm airExplosionEffect() {
     Mix mix(1.3, false);
     rumble(mix, 0, 1.3, 5200, 260, 3.8, 1.0, 21);
     thump(mix, 0, 0.5, 130, 45, 7, 0.8);
-    return finish(mix, 0.85);
+    return finish(mix, 0.8, 2.5);
 }
 
 Pcm groundExplosionEffect() {
@@ -116,7 +125,7 @@ Pcm groundExplosionEffect() {
     rumble(mix, 0, 1.8, 3000, 140, 2.6, 1.0, 33);
     rumble(mix, 0.09, 1.2, 6000, 500, 5.0, 0.35, 34);
     thump(mix, 0, 0.9, 95, 32, 4.5, 1.1);
-    return finish(mix, 0.9);
+    return finish(mix, 0.8, 2.5);
 }
 
 Pcm bigExplosionEffect() {
@@ -126,7 +135,7 @@ Pcm bigExplosionEffect() {
     thump(mix, 0, 1.4, 80, 28, 2.8, 1.2);
     thump(mix, 0.18, 1.0, 70, 30, 3.5, 0.7);
     reverb(mix, 1.2, 0.5);
-    return finish(mix, 0.92);
+    return finish(mix, 0.82, 2.5);
 }
 
 Pcm warningEffect() {

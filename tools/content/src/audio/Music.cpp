@@ -167,7 +167,7 @@ Pcm titleMusic() {
     fill(mix, song, 19);
     echo(mix, song.step() * 3, 0.35, 0.3);
     reverb(mix, 1.0, 0.6);
-    master(mix, 1.1, 0.89);
+    master(mix, 1.1, 0.85);
     return mix.toPcm(2);
 }
 
@@ -200,7 +200,7 @@ Pcm levelMusic() {
     fill(mix, song, 15);
     echo(mix, song.step() * 3, 0.3, 0.25);
     reverb(mix, 0.9, 0.45);
-    master(mix, 1.2, 0.89);
+    master(mix, 1.2, 0.85);
     return mix.toPcm(2);
 }
 
@@ -237,7 +237,7 @@ Pcm bossMusic() {
     fill(mix, song, 23);
     echo(mix, song.step() * 3, 0.28, 0.22);
     reverb(mix, 0.8, 0.4);
-    master(mix, 1.3, 0.89);
+    master(mix, 1.3, 0.85);
     return mix.toPcm(2);
 }
 
