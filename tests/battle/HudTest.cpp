@@ -53,6 +53,19 @@ TEST_F(HudTest, BombButtonNeedsMoreThanNinetyNinePercent) {
     EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 0.0f);
 }
 
+TEST_F(HudTest, BombGaugeFreezesOnceTheLandingBegins) {
+    startBattle();
+    for (int i = 0; i < 20; ++i) data()->addBombPercentage();
+    step();
+    data()->setLevelClear(true);
+    step();
+    ASSERT_EQ(layer()->getBattleState(), CGameLayer::kStateApproach);
+    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 10.0f);
+    for (int i = 0; i < 20; ++i) data()->addBombPercentage();
+    step();
+    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 10.0f);
+}
+
 TEST_F(HudTest, RunSummaryCarriesTheBattleFiguresWhileTheBattleRuns) {
     startBattle();
     data()->addScore(250);
