@@ -2,10 +2,12 @@
 // dark-rimmed so they read over every map. Plain shots are drawn pointing up: they are turned to
 // their heading in flight.
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/Registry.h"
 #include "art/Style.h"
+#include "core/Noise.h"
 
 namespace vx::content {
 
@@ -59,17 +61,35 @@ Image plainShot(int picture) {
     }
 }
 
+// A ball of fire flying up: a white-hot head and flickering flame licking back down from it.
 Image fireBall(int frame) {
-    const int size = 40;
-    Image image(size, size);
-    Pen cr(image);
-    const double c = size / 2.0, t = (frame - 1) / 6.0 * 2 * M_PI;
-    glow(cr, c, c, 19, hex(0xFF7A1A, 0.7));
-    for (int k = 0; k < 6; ++k) {
-        const double a = t + k * M_PI / 3;
-        glow(cr, c + std::cos(a) * 6, c + std::sin(a) * 6, 9, hex(0xFFB030, 0.7));
+    const int w = 40, h = 52;
+    Image image(w, h);
+    cairo_surface_flush(image.surface());
+    unsigned char* data = cairo_image_surface_get_data(image.surface());
+    const int stride = cairo_image_surface_get_stride(image.surface());
+    const double cx = w / 2.0, cy = 16;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            // A teardrop: round at the head, stretched into a tail below it.
+            const double stretch = dy > 0 ? 1 + dy / 14 : 1;
+            const double n = fbm(x / 7.0, (y - frame * 5.0) / 7.0, 505, 3);
+            const double d = std::hypot(dx * stretch, dy * (dy > 0 ? 0.45 : 1)) / (12 * (0.75 + 0.5 * n));
+            if (d >= 1) continue;
+            const double heat = std::clamp(1.2 - d - std::max(0.0, dy) / 40, 0.0, 1.0);
+            const Color c = heat > 0.7 ? mix(hex(0xFFE060), hex(0xFFFFF0), (heat - 0.7) / 0.3)
+                                       : mix(hex(0xE0300A), hex(0xFFB020), heat / 0.7);
+            const double a = std::clamp((1 - d) * 3, 0.0, 1.0);
+            auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+            row[x] = ch(a) << 24 | ch(c.r * a) << 16 | ch(c.g * a) << 8 | ch(c.b * a);
+        }
     }
-    glow(cr, c, c, 9, hex(0xFFF6C0, 1.0));
+    cairo_surface_mark_dirty(image.surface());
+    Pen cr(image);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    glow(cr, cx, cy + 4, 20, hex(0xFF7A1A, 0.45));
     return image;
 }
 
@@ -161,29 +181,32 @@ Image thunderBall(int frame) {
 }
 
 Image sineBall() {
-    const int size = 22;
+    const int size = 28;
     Image image(size, size);
     Pen cr(image);
-    glow(cr, 11, 11, 11, hex(0x3DFF8A, 0.7));
-    cairo_arc(cr, 11, 11, 5.5, 0, 2 * M_PI);
-    radial(cr, 10, 10, 0, 5.5, {{0, hex(0xFFFFFF)}, {1, hex(0x8CFFB8)}});
+    const double c = size / 2.0;
+    glow(cr, c, c, c, hex(0x3DFF8A, 0.75));
+    cairo_arc(cr, c, c, 7, 0, 2 * M_PI);
+    radial2(cr, c - 2, c - 2, 0, c, c, 7, {{0, hex(0xFFFFFF)}, {0.6, hex(0xB8FFD0)}, {1, hex(0x3ADF7A)}});
     cairo_fill(cr);
     return image;
 }
 
+// A spinning crescent blade: a disc with an offset disc cut out of it.
 Image crescent() {
-    const int size = 32;
+    const int size = 34;
     Image image(size, size);
     Pen cr(image);
-    const double c = size / 2.0;
-    glow(cr, c, c, 15, hex(0x9A7BFF, 0.45));
-    cairo_arc(cr, c, c, 12, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, c + 5, c - 3, 9.5, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    linear(cr, c - 12, c - 12, c + 12, c + 12,
-           {{0, hex(0xFFFFFF)}, {0.5, hex(0xC9B8FF)}, {1, hex(0x7A5AF0)}});
+    const double c = size / 2.0, r = 13;
+    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    linear(cr, c - r, c - r, c + r, c + r, {{0, hex(0xFFFFFF)}, {0.5, hex(0xC9B8FF)}, {1, hex(0x7A5AF0)}});
     cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_arc(cr, c + 6, c - 3, r * 0.86, 0, 2 * M_PI);
+    setColor(cr, hex(0x000000));
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    glow(cr, c, c, c, hex(0x9A7BFF, 0.45));
     return image;
 }
 
