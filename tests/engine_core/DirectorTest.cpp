@@ -137,6 +137,19 @@ TEST_F(Scenes, ALaterRequestWinsAndEndReleasesTheScene) {
     EXPECT_EQ(log.back(), "second:exit");
 }
 
+TEST_F(Scenes, RepeatingARequestForTheSameSceneKeepsItAlive) {
+    director.runWithScene(LogScene::make(&log, "old", &oldGone));
+    LogScene* next = LogScene::make(&log, "new", &newGone);
+    director.replaceSceneWithFade(next, 1.0f);
+    director.step(kFrame);  // the factory's reference is gone: the fade alone holds the scene
+    director.replaceScene(next);
+    director.replaceSceneWithFade(next, 0.5f);
+    for (int i = 0; i < 30; ++i) director.step(kFrame);
+    EXPECT_FALSE(newGone);
+    EXPECT_EQ(director.getRunningScene(), next);
+    EXPECT_FALSE(director.isInTransition());
+}
+
 TEST(DirectorScreen, ViewportPixelsMapExactlyOntoTheDesignArea) {
     Director& d = Director::shared();
     d.reset();

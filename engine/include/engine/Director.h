@@ -77,6 +77,8 @@ private:
     Director();
     struct Transition;
     void applyPendingScene();
+    void advanceTransition(float dt);
+    void dropPendingScene();  // releases a scene change not yet applied
 
     Rect viewport_{0, 0, 480, 800};
     Size design_{480, 800};

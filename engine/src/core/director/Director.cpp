@@ -72,12 +72,8 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
-    // A later request wins over one not yet applied, fade or not.
-    if (transition_ && !transition_->switched) transition_->incoming->release();
-    delete transition_;
-    transition_ = nullptr;
-    scene->retain();
-    if (next_) next_->release();
+    scene->retain();     // first: the scene may be the very one the dropped request holds
+    dropPendingScene();  // a later request wins over one not yet applied, fade or not
     next_ = scene;
 }
 
@@ -91,9 +87,17 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
         runWithScene(scene);
         return;
     }
-    replaceScene(scene);  // drops any earlier request
-    next_ = nullptr;      // the transition holds the reference from here on
+    scene->retain();
+    dropPendingScene();
     transition_ = new Transition{scene, seconds};
+}
+
+void Director::dropPendingScene() {
+    if (transition_ && !transition_->switched) transition_->incoming->release();
+    delete transition_;
+    transition_ = nullptr;
+    if (next_) next_->release();
+    next_ = nullptr;
 }
 
 bool Director::isInTransition() const {
@@ -111,11 +115,7 @@ void Director::resume() {
 void Director::end() {
     if (ended_) return;
     ended_ = true;
-    if (transition_ && !transition_->switched) transition_->incoming->release();
-    delete transition_;
-    transition_ = nullptr;
-    if (next_) next_->release();
-    next_ = nullptr;
+    dropPendingScene();
     dismiss(running_);
     running_ = nullptr;
 }
@@ -129,25 +129,27 @@ void Director::applyPendingScene() {
     }
 }
 
+void Director::advanceTransition(float dt) {
+    Transition& t = *transition_;
+    t.elapsed += dt;
+    if (!t.switched && t.elapsed >= t.duration * 0.5) {
+        t.switched = true;
+        dismiss(running_);
+        running_ = t.incoming;  // keeps the reference the transition took
+        running_->onEnter();
+    }
+    if (t.elapsed >= t.duration) {
+        delete transition_;
+        transition_ = nullptr;
+    }
+}
+
 void Director::step(float dt) {
     if (!animating_) return;
     ++frames_;
     totalTime_ += dt;
     applyPendingScene();
-    if (transition_) {
-        Transition& t = *transition_;
-        t.elapsed += dt;
-        if (!t.switched && t.elapsed >= t.duration * 0.5) {
-            t.switched = true;
-            dismiss(running_);
-            running_ = t.incoming;
-            running_->onEnter();
-        }
-        if (t.elapsed >= t.duration) {
-            delete transition_;
-            transition_ = nullptr;
-        }
-    }
+    if (transition_) advanceTransition(dt);
     if (!paused_ && !ended_) {
         Scheduler::shared().update(dt);
         ActionManager::shared().update(dt);
@@ -174,11 +176,7 @@ void Director::reset() {
     Scheduler::shared().clear();
     ActionManager::shared().clear();
     InputDispatcher::shared().clear();
-    if (transition_ && !transition_->switched) transition_->incoming->release();
-    delete transition_;
-    transition_ = nullptr;
-    if (next_) next_->release();
-    next_ = nullptr;
+    dropPendingScene();
     if (running_) {
         if (running_->isRunning()) running_->onExit();
         running_->release();
