@@ -1,9 +1,9 @@
 #include "bosses/CBossFrame.h"
 
 #include <cmath>
-#include <vector>
 
 #include "app/Music.h"
+#include "bosses/ExplosionChain.h"
 #include "data/CGlobalData.h"
 #include "enemies/CEnemySprite.h"
 #include "engine/Actions.h"
@@ -13,7 +13,6 @@
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/FrameAnimation.h"
 #include "projectiles/Heading.h"
 
 namespace {
@@ -118,23 +117,9 @@ void CBossFrame::launchEscort() {
 
 void CBossFrame::runExplosionChain(const vx::Node* part, std::function<void()> done, bool shrink) {
     restoreColour();  // the flash does not outlive the hit
-    std::vector<vx::ActionPtr> steps;
-    for (int play = 0; play < kExplosionPlays; ++play) {
-        if (play > 0) {
-            vx::Vec2 point = effectSprite->getPosition();
-            if (part) {
-                const vx::Vec2 p = part->getPosition();
-                const vx::Size s = part->getContentSize();
-                const float r1 = static_cast<float>(vx::Random::uniform());
-                const float r2 = static_cast<float>(vx::Random::uniform());
-                point = {p.x - s.width * 0.5f + r1 * s.width, p.y - s.height * 0.5f + r2 * s.height * 0.5f};
-            }
-            steps.push_back(vx::moveTo(kExplosionMoveTime, point));
-        }
-        steps.push_back(frameAnimation("Explode03_%02d.png", kExplodeFrameTime));
-    }
-    steps.push_back(vx::callFunc(std::move(done)));
-    effectSprite->runAction(vx::sequence(std::move(steps)));
+    // Without a part the explosions stay where the effect sprite is.
+    const vx::Rect area = part ? explosionArea(*part) : vx::Rect{effectSprite->getPosition(), {}};
+    effectSprite->runAction(explosionChain(area, kExplosionPlays, std::move(done)));
     if (shrink && status == kStatusBreaking) runAction(vx::scaleTo(kShrinkTime, kShrinkScale));
 }
 

@@ -44,8 +44,6 @@ class CBossFrame : public vx::Node {
     static constexpr float kEscortInterval = 3.0f;
     static constexpr float kFlashTime = 0.1f;
     static constexpr int kExplosionPlays = 11;
-    static constexpr float kExplosionMoveTime = 0.1f;
-    static constexpr float kExplodeFrameTime = 0.066f;
     static constexpr float kRemoveDelay = 1.0f;
     static constexpr int kEndlessLevel = 8;
 
@@ -86,7 +84,8 @@ class CBossFrame : public vx::Node {
     void launchEscort();
 
     // 11 explosions on effectSprite, moving between plays to random points in the lower half of
-    // `part`, then `done`. `shrink` also scales the boss to 0.5 over 10 s (the final break of some).
+    // `part`, then `done` (bosses with another chain use bosses/ExplosionChain.h directly). `shrink`
+    // also scales the boss to 0.5 over 10 s once its final break has begun (status 7).
     void runExplosionChain(const vx::Node* part, std::function<void()> done, bool shrink = false);
     // The end of the final explosions: hide, and remove the boss a second later.
     void hideAndRemove();
