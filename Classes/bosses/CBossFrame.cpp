@@ -1,7 +1,5 @@
 #include "bosses/CBossFrame.h"
 
-#include <cmath>
-
 #include "app/Music.h"
 #include "bosses/ExplosionChain.h"
 #include "data/CGlobalData.h"
