@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ContentList.h"
+#include "art/BossAssembly.h"
 #include "art/Registry.h"
 #include "audio/Sounds.h"
 #include "core/Atlas.h"
@@ -110,8 +112,16 @@ void run(const std::string& out) {
     if (!failure.empty()) throw std::runtime_error(failure);
 
     std::vector<AtlasSheetEntry> sheet;
-    for (size_t i = 0; i < std::size(kAtlases); ++i) sheet.push_back({kAtlases[i].path, &atlases[i].frames});
-    writePng(paintContactSheet(sheet), out + "/" + kContactSheet);
+    std::map<std::string, const Image*> byName;
+    for (size_t i = 0; i < std::size(kAtlases); ++i) {
+        sheet.push_back({kAtlases[i].path, &atlases[i].frames});
+        for (const Frame& f : atlases[i].frames) byName[f.name] = &f.image;
+    }
+    const Image bosses = paintBossAssemblies([&](const std::string& name) -> const Image* {
+        auto it = byName.find(name);
+        return it == byName.end() ? nullptr : it->second;
+    });
+    writePng(paintContactSheet(sheet, &bosses), out + "/" + kContactSheet);
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("vantorix_content: %zu atlases, %zu sounds in %.1f s (%u threads)\n", std::size(kAtlases),

@@ -234,28 +234,44 @@ void metalPlate(cairo_t* cr, double x, double y, double w, double h, double r, C
 }
 
 void turretTop(cairo_t* cr, double cx, double cy, double r, double len, int barrels, Color base) {
-    // Barrels first, the ring over their roots.
+    // Barrels first, the housing over their roots.
     for (int b = 0; b < barrels; ++b) {
-        const double off = barrels == 1 ? 0 : (b - (barrels - 1) / 2.0) * r * 0.45;
-        roundedRect(cr, cx + off - r * 0.14, cy, r * 0.28, len, r * 0.1);
-        shadedFill(cr, cx + off - r * 0.14, 0, cx + off + r * 0.14, 0, darker(base, 0.25), 1.0);
-        roundedRect(cr, cx + off - r * 0.19, cy + len - r * 0.3, r * 0.38, r * 0.3, r * 0.08);
-        shadedFill(cr, cx + off - r * 0.19, 0, cx + off + r * 0.19, 0, darker(base, 0.4), 0.8);
+        const double off = barrels == 1 ? 0 : (b - (barrels - 1) / 2.0) * r * 0.5;
+        const double bw = r * (barrels > 2 ? 0.22 : 0.3);
+        roundedRect(cr, cx + off - bw / 2, cy, bw, len, bw * 0.3);
+        shadedFill(cr, cx + off - bw / 2, 0, cx + off + bw / 2, 0, darker(base, 0.25), 1.0);
+        roundedRect(cr, cx + off - bw * 0.75, cy + len - bw * 1.3, bw * 1.5, bw * 1.3, bw * 0.25);
+        shadedFill(cr, cx + off - bw * 0.75, 0, cx + off + bw * 0.75, 0, darker(base, 0.45), 0.8);
     }
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    radial2(cr, cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r,
-            {{0, lighter(base, 0.45)}, {0.7, base}, {1, darker(base, 0.4)}});
+    // Octagonal armoured housing.
+    cairo_new_path(cr);
+    for (int k = 0; k < 8; ++k) {
+        const double a = M_PI / 8 + k * M_PI / 4;
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    linear(cr, cx - r, cy - r, cx + r, cy + r,
+           {{0, lighter(base, 0.4)}, {0.5, base}, {1, darker(base, 0.45)}});
     cairo_fill_preserve(cr);
-    setColor(cr, darker(base, 0.6));
-    cairo_set_line_width(cr, 1.2);
+    setColor(cr, darker(base, 0.65));
+    cairo_set_line_width(cr, 1.4);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * M_PI);
-    setColor(cr, withAlpha(darker(base, 0.4), 0.7));
+    // A dome on top, bolts round it.
+    cairo_arc(cr, cx, cy - r * 0.05, r * 0.55, 0, 2 * M_PI);
+    radial2(cr, cx - r * 0.25, cy - r * 0.3, 0, cx, cy, r * 0.55,
+            {{0, lighter(base, 0.55)}, {0.7, base}, {1, darker(base, 0.35)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, darker(base, 0.55));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    setColor(cr, withAlpha(hex(0xFFFFFF), 0.5));
-    cairo_arc(cr, cx - r * 0.3, cy - r * 0.3, r * 0.18, 0, 2 * M_PI);
-    cairo_fill(cr);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * M_PI / 4;
+        cairo_arc(cr, cx + r * 0.78 * std::cos(a), cy + r * 0.78 * std::sin(a), std::max(0.8, r * 0.05), 0,
+                  2 * M_PI);
+        setColor(cr, withAlpha(lighter(base, 0.6), 0.8));
+        cairo_fill(cr);
+    }
 }
 
 void damage(cairo_t* cr, double w, double h, unsigned seed, double amount) {

@@ -30,13 +30,15 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 }  // namespace
 
-Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases) {
+Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases, const Image* extra) {
     int height = kMargin;
     for (const auto& a : atlases) {
         const int rows = (static_cast<int>(a.frames->size()) + kColumns - 1) / kColumns;
         height += kHeader + rows * (kCell + kLabel) + kMargin;
     }
-    Image sheet(kMargin * 2 + kColumns * kCell, height);
+    const int width = std::max(kMargin * 2 + kColumns * kCell, extra ? extra->width() : 0);
+    if (extra) height += extra->height();
+    Image sheet(width, height);
     Pen cr(sheet);
     setColor(cr, hex(0x1E2328));
     cairo_paint(cr);
@@ -77,6 +79,10 @@ Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases) {
         }
         if (column != 0) y += kCell + kLabel;
         y += kMargin;
+    }
+    if (extra) {
+        cairo_set_source_surface(cr, extra->surface(), 0, y);
+        cairo_paint(cr);
     }
     return sheet;
 }

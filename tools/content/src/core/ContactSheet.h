@@ -12,7 +12,8 @@ struct AtlasSheetEntry {
     const std::vector<Frame>* frames;
 };
 
-// Every frame of every atlas on a checkerboard with its name, for review.
-Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases);
+// Every frame of every atlas on a checkerboard with its name, for review, followed by `extra`
+// (pictures made from those frames, such as the assembled bosses).
+Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases, const Image* extra = nullptr);
 
 }  // namespace vx::content
