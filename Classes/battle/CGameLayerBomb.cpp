@@ -1,9 +1,13 @@
 // The held item's HUD icon and the super-bomb button.
+#include <cstdio>
+
 #include "battle/CGameLayer.h"
+#include "battle/CSuperBomb.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "projectiles/CItemSprite.h"
 
 namespace {
 
@@ -11,30 +15,13 @@ constexpr int kSalvoSize = 10;
 constexpr float kSalvoInterval = 0.1f;
 constexpr float kFullGauge = 99.0f;
 
-// The first picture of a holdable item's animation; null for kinds that cannot be held.
-const char* holdItemPicture(ITEM_KINDS kind) {
-    switch (kind) {
-        case ITEM_FIRE_BALL:
-            return "Item_FireBall_01.png";
-        case ITEM_IRON_CURTAIN:
-            return "Item_IronCurtain_01.png";
-        case ITEM_SHIELD:
-            return "Item_ShieldTaken_01.png";
-        case ITEM_SUPER_GUN:
-            return "Item_SuperGun_01.png";
-        case ITEM_WINGMAN:
-            return "Item_WingMan_01.png";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 void CGameLayer::setHoldItem(ITEM_KINDS kind) {
-    // Other kinds leave the last picture shown.
-    const char* picture = holdItemPicture(kind);
-    if (!picture) return;
+    // Other kinds leave the last picture shown; the HUD refresh hides the icon for ITEM_NONE.
+    if (!CItemSprite::isHoldable(kind)) return;
+    char picture[64];
+    std::snprintf(picture, sizeof picture, CItemSprite::framePattern(kind), 1);
     holdItemIcon->setDisplayFrameByName(picture);
     holdItemIcon->setVisible(true);
 }
@@ -48,8 +35,11 @@ void CGameLayer::fireBombCallback(vx::Node* /*sender*/) {
     }
     runAction(vx::sequence(std::move(salvo)));
     CGlobalData::getSingleton()->resetBombPercentage();
+    // The gauge is refreshed only at the frame's end, and not at all once the level is won: left
+    // full, it would let the button fire again.
+    bombGauge->setPercentage(0.0f);
 }
 
 void CGameLayer::fireSuperBomb() {
-    // One bomb of the salvo, added at battle_depth::kSuperBomb.
+    if (CSuperBomb* bomb = CSuperBomb::createSuperBomb()) addChild(bomb, battle_depth::kSuperBomb);
 }

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "projectiles/CAssess.h"
+#include "projectiles/CItemSprite.h"
 #include "projectiles/FrameAnimation.h"
 
 // Damage, the hit flash and the death sequence: score, counts, popups, explosion, item drop.
@@ -18,10 +19,15 @@ constexpr int kPopupDepth = 58;
 constexpr int kRemarkPopup = 0;  // or 1, drawn at random
 constexpr int kAirKillPopup = 2;
 
-// THE ITEM DROP: the one spot where a destroyed enemy's pickup is made. The pickup class is not in the
-// game yet; once it is, this creates CItemSprite::createItem(ITEM_NONE) (it picks its own kind), puts
-// it at `where` and adds it to `layer` at depth 42. The decision and the drop clock already run.
-void dropItem(vx::Node* /*layer*/, vx::Vec2 /*where*/) {}
+// THE ITEM DROP: the one spot where a destroyed enemy's pickup is made; ITEM_NONE lets the pickup
+// choose its own kind.
+void dropItem(vx::Node* layer, vx::Vec2 where) {
+    if (!layer) return;
+    CItemSprite* item = CItemSprite::createItem(ITEM_NONE);
+    if (!item) return;
+    item->setPosition(where);
+    layer->addChild(item, CItemSprite::kDepth);
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "player/PlayerGun.h"
+#include "player/PlayerPowerUps.h"
 
 namespace vx {
 class Sprite;
@@ -78,6 +79,22 @@ class CPlayerSprite : public vx::Node {
     bool isShieldTaken() const { return isExistItem(ITEM_SHIELD); }
     void removeAllItem();
     void lostPower();
+    void removeItemByKind(ITEM_KINDS kind);  // undoes one item's lasting effect
+    void removeItemIndex(ITEM_KINDS kind);   // erases the first such entry
+    void addPower();
+    void addIronCurtain();
+    void removeIronCurtain();
+    void addWingMan();
+    void fireWingMen();  // one shot from each wingman
+    // The pair sent away has arrived off screen: removes it, and lowers the wingman flag unless a
+    // new pair has joined meanwhile.
+    void removeWingMan(vx::Sprite* left, vx::Sprite* right);
+    // Wingmen leave with their plane (lost, or the battle left): the wingman flag goes down.
+    void onExit() override;
+    const std::vector<ITEM_KINDS>& getItems() const { return items; }
+    const PlayerPowerUps& getPowerUps() const { return powerUps; }
+    vx::Color3 getBodyColor() const;  // of the first body frame
+    vx::Sprite* getShieldSprite() const { return shieldSprite; }
 
   private:
     void setBodyColor(vx::Color3 color);
@@ -103,4 +120,5 @@ class CPlayerSprite : public vx::Node {
     float flashTimer = 0.0f;
     PlayerGun gun;
     int powerLevel = 0;  // main gun, 0 to 2
+    PlayerPowerUps powerUps;
 };
