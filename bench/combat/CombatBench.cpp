@@ -1,5 +1,6 @@
-// The level-1 battle as the guns make it heaviest: each plane at full power, kept alive, parked in
-// the middle of the lower screen so every enemy comes at it, from the first frame to the landing.
+// The level-1 battle for each plane at power level 0 and at full power (the heaviest its gun gets),
+// kept alive and parked in the middle of the lower screen so every enemy comes at it, from the first
+// frame to the landing.
 // Reports the simulation's frames per second, the slowest frame update (overall, and within the fight
 // itself, apart from the frame that saves the result), the 99th-percentile update, and
 // the peak number of battle-layer children (all bullets, enemies, shadows, popups).
@@ -55,7 +56,7 @@ void loadContent() {
     (void)loaded;
 }
 
-CombatRun fightLevelOne(int plane) {
+CombatRun fightLevelOne(int plane, int powerLevel) {
     vx::Director& director = vx::Director::shared();
     director.reset();
     director.resume();
@@ -74,7 +75,7 @@ CombatRun fightLevelOne(int plane) {
         const int state = layer->getBattleState();
         if (state == CGameLayer::kStateFinished || director.isPaused()) break;
         if (CPlayerSprite* player = layer->getPlayer()) {
-            player->setPowerLevel(2);
+            player->setPowerLevel(powerLevel);
             player->addHealthPoint(1000000);
         }
         const auto start = std::chrono::steady_clock::now();
@@ -94,15 +95,16 @@ CombatRun fightLevelOne(int plane) {
     return run;
 }
 
-void BM_LevelOneAtFullPower(benchmark::State& state) {
+void BM_LevelOneByPlaneAndPower(benchmark::State& state) {
     loadContent();
     const int plane = static_cast<int>(state.range(0));
+    const int powerLevel = static_cast<int>(state.range(1));
     CombatRun run;
     double slowest = 0;
     double slowestFight = 0;
     long slowestFrame = 0;
     for (auto _ : state) {
-        run = fightLevelOne(plane);
+        run = fightLevelOne(plane, powerLevel);
         slowestFight = std::max(slowestFight, run.slowestFight);
         const auto worst = std::max_element(run.updates.begin(), run.updates.end());
         if (*worst > slowest) {
@@ -122,7 +124,11 @@ void BM_LevelOneAtFullPower(benchmark::State& state) {
     state.counters["peak_player_shots"] = static_cast<double>(run.peakPlayerShots);
     state.counters["end_state"] = run.endState;
 }
-BENCHMARK(BM_LevelOneAtFullPower)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LevelOneByPlaneAndPower)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 2}})
+    ->ArgNames({"plane", "power"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 
