@@ -25,29 +25,36 @@ constexpr int kBattleSize = 600;
 class Walker : public Node {
   public:
     void walk(float) {
+        ++walks;
         const Rect mine = boundingBox();
-        bool first = true;
         for (Node* other : getParent()->getChildren()) {
-            if (other != this && other->getTag() == kEntityTag && mine.intersects(other->boundingBox()))
-                ++hits;
-            if (first && --life_ <= 0) removeFromParent();
-            first = false;
+            if (other == this) {
+                if (--life_ <= 0) removeFromParent();  // the walk goes on over its snapshot
+                continue;
+            }
+            if (other->getTag() != kEntityTag) continue;
+            if (!boxTests || mine.intersects(other->boundingBox())) ++hits;
         }
     }
-    static long hits;
+    static long hits, walks;
+    static bool boxTests;
     int life_ = 120;
 };
-long Walker::hits = 0;
+long Walker::hits = 0, Walker::walks = 0;
+bool Walker::boxTests = true;
 
 // Keeps the layer at battle size, as the battle layer does with its timetable.
 class Spawner : public Node {
   public:
     void topUp(float) {
         Node* layer = getParent();
-        while (layer->getChildrenCount() < kBattleSize + 1) addEntity(layer, next_++);
+        // Only walkers end themselves, so the first fill is half of each and every newcomer walks.
+        while (layer->getChildrenCount() < kBattleSize + 1) {
+            addEntity(layer, next_, next_ >= kBattleSize || next_ % 2 == 0);
+            ++next_;
+        }
     }
-    static void addEntity(Node* layer, int i) {
-        const bool walker = i % 2 == 0;
+    static void addEntity(Node* layer, int i, bool walker) {
         Node* n = walker ? static_cast<Node*>(create<Walker>()) : create<Node>();
         n->setContentSize({40, 40});
         n->setAnchorPoint({0.5f, 0.5f});
@@ -78,19 +85,24 @@ Node* freshLayer() {
     return layer;
 }
 
+// Argument 0: the walks only compare tags; 1: they also test boxes against every entity they meet.
 void BM_BattleFrame(benchmark::State& state) {
+    Walker::boxTests = state.range(0) != 0;
     Director& director = Director::shared();
     Node* layer = freshLayer();
     auto* spawner = create<Spawner>();
     layer->addChild(spawner);
     spawner->schedule(&Spawner::topUp);
     for (int i = 0; i < 120; ++i) director.step(1.0f / 60.0f);  // settle into the churn
+    Walker::walks = 0;
     for (auto _ : state) director.step(1.0f / 60.0f);
     state.counters["children"] = static_cast<double>(layer->getChildrenCount());
+    state.counters["walks/frame"] =
+        static_cast<double>(Walker::walks) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(Walker::hits);
     director.reset();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A small picture written once, so the sprites draw real textured quads.
 Texture* benchTexture() {
