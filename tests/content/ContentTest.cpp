@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ContentList.h"
+#include "Layout.h"
 #include "engine/FrameCache.h"
 #include "engine/Texture.h"
 
@@ -96,6 +97,62 @@ TEST_F(GeneratedContent, BankingSetsHaveAnOddCountWithLevelFlightInTheMiddle) {
             EXPECT_GE(count, 7u) << format;
             EXPECT_EQ(count % 2, 1u) << format;
         }
+    }
+}
+
+// The screens place labels and buttons at spots worked out for these sizes; a picture that changes
+// size moves every spot on it.
+TEST_F(GeneratedContent, PicturesWithSpotsHaveTheSizesTheSpotsWereMadeFor) {
+    namespace l = vx::content::layout;
+    const struct {
+        const char* frame;
+        l::Size size;
+    } cases[] = {
+        {"GameBG.png", l::kHud},
+        {"HP.png", l::kHpBar},
+        {"Pause.png", l::kPause},
+        {"SupperBomb.png", l::kBombButton},
+        {"PauseBG.png", l::kPausePanel},
+        {"EN_BackMain.png", l::kPauseButton},
+        {"CN_Continue.png", l::kPauseButton},
+        {"EN_ScoreTitle.png", l::kScoreTitle},
+        {"CN_FailScoreTitle.png", l::kScoreTitle},
+        {"NPCScore.png", l::kKillTable},
+        {"EN_LevelStar.png", l::kRating},
+        {"ScoreStar.png", l::kStar},
+        {"EN_Title.png", l::kTitle},
+        {"CN_NewGame.png", l::kCarouselEntry},
+        {"EN_Exit.png", l::kCarouselEntry},
+        {"LeftArrow.png", l::kArrow},
+        {"EN_ISExit.png", l::kExitDialog},
+        {"CN_Yes.png", l::kDialogButton},
+        {"EN_TouchBack.png", l::kTouchBack},
+        {"CN_Back.png", l::kBack},
+        {"Select.png", l::kCheckBox},
+        {"Volume_BG.png", l::kSliderTrack},
+        {"Volume_bar.png", l::kSliderTrack},
+        {"Difficulty_bar.png", l::kSliderTrack},
+        {"Volume_Thumb.png", l::kSliderThumb},
+        {"Lock.png", l::kLock},
+        {"EN_HighScore.png", l::kHighScorePage},
+        {"CN_Option.png", l::kOptionPage},
+        {"EN_Help.png", l::kHelpPage},
+        {"CN_Plane06.png", l::kPlaneButton},
+        {"EN_Level08.png", l::kLevelButton},
+        {"CN_Mission01.png", l::kMission},
+        {"EN_StartGame.png", l::kCornerButton},
+        {"CN_ConfigBG.png", l::kConfigPage},
+        {"Property_BG.png", l::kPropertyBar},
+        {"Property_Top.png", l::kPropertyBar},
+        {"Add.png", l::kStepButton},
+        {"Reduce.png", l::kStepButton},
+        {"MainBG.png", {480, 800}},
+        {"LevelMap04.png", {480, 800}},
+    };
+    for (const auto& c : cases) {
+        const vx::SpriteFrame* f = frames().frame(c.frame);
+        ASSERT_NE(f, nullptr) << c.frame;
+        EXPECT_EQ(f->size(), vx::Size(static_cast<float>(c.size.w), static_cast<float>(c.size.h))) << c.frame;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ContentList.h"
-#include "art/Layout.h"
+#include "Layout.h"
 #include "art/Registry.h"
 #include "art/Shared.h"
 #include "art/UiKit.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "art/Layout.h"
+#include "Layout.h"
 #include "art/Registry.h"
 #include "art/Shared.h"
 #include "art/UiKit.h"
