@@ -57,7 +57,7 @@ Image plainShot(int picture) {
         case 4:
             return enemyBall(24, hex(0xFF3D8B), hex(0x3A0420));
         default:
-            // 10: the sixth plane's weaving spray, and the gunship's and boss five's aimed shot. The
+            // 10: the fifth plane's weaving spray, and the gunship's and boss five's aimed shot. The
             // player fires it far more often, so it is drawn as a player's bolt.
             return bolt(18, 36, hex(0xB066FF), hex(0xF4E8FF), 8);
     }
