@@ -98,7 +98,8 @@ TEST_P(DriftEdgeTest, AnItemIsMirroredBackInsideAndTurns) {
         EXPECT_FLOAT_EQ(v.y, -0.75f * c.heading.y);
         EXPECT_FLOAT_EQ(v.x, 0.75f * c.heading.x);
     }
-    for (int frame = 0; frame < 600 && item->getParent(); ++frame) {
+    const vx::WeakRef<CItemSprite> alive(item);
+    for (int frame = 0; frame < 600 && alive; ++frame) {
         const vx::Vec2 at = item->getPosition();
         ASSERT_GE(at.x, 0.0f);
         ASSERT_LE(at.x, 480.0f);
@@ -250,7 +251,8 @@ TEST_F(ItemsTest, ADestroyedEnemyDropsARandomPickupAtItsMiddle) {
         const vx::Rect box = enemy->boundingBox();
         middle = box.origin + vx::Vec2{CEnemySprite::kWidth * 0.5f, CEnemySprite::kHeight * 0.5f};
         enemy->underAttack(100000);
-        for (int frame = 0; frame < 120 && enemy->getParent(); ++frame) {
+        const vx::WeakRef<CEnemySprite> wreck(enemy);
+        for (int frame = 0; frame < 120 && wreck; ++frame) {
             step();
             if (!pickups().empty()) {
                 item = pickups().front();

@@ -66,7 +66,7 @@ TEST_F(SuperBombTest, TheBlastHitsEveryEnemyAndClearsEveryEnemyBullet) {
         fire(CBullet::kEnemyTag, BULLET_TRACK_ROCKET, {400.0f, 250.0f}, {0.0f, -1.0f}),
         fire(CBullet::kEnemyTag, BULLET_PLAIN_03, {200.0f, 805.0f}, {0.0f, -1.0f}),  // above the top
     };
-    CBullet* ours = fire(CBullet::kPlayerTag, BULLET_PLAIN_01, {20.0f, 100.0f});
+    const vx::WeakRef<CBullet> ours(fire(CBullet::kPlayerTag, BULLET_PLAIN_01, {20.0f, 100.0f}));
     CItemSprite* item = dropItem(ITEM_HP, {450.0f, 50.0f});
 
     CSuperBomb* bomb = addBomb();
@@ -76,6 +76,7 @@ TEST_F(SuperBombTest, TheBlastHitsEveryEnemyAndClearsEveryEnemyBullet) {
     for (CBullet* shot : enemyShots) EXPECT_EQ(shot->getState(), CBullet::kFinished);
     step();
     EXPECT_TRUE(bullets(CBullet::kEnemyTag).empty());
+    ASSERT_TRUE(ours);
     EXPECT_EQ(ours->getState(), CBullet::kFlying) << "the player's bullets are left alone";
     EXPECT_EQ(item->getParent(), field()) << "and so are the pickups";
 }
