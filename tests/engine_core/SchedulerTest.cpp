@@ -90,6 +90,26 @@ TEST_F(Scheduling, PauseFreezesSchedulesAndActionsAndResumeContinues) {
     EXPECT_EQ(log.size(), 60u);
 }
 
+TEST_F(Scheduling, PausingFromAFunctionStopsTheRestOfThatFrame) {
+    std::vector<std::string> log;
+    Ticker* first = Ticker::make(&log, "first");
+    Ticker* second = Ticker::make(&log, "second");
+    scene->addChild(first);
+    scene->addChild(second);
+    first->schedule(&Ticker::tick);
+    second->schedule(&Ticker::tick);
+    second->runAction(moveBy(1.0f, {60, 0}));
+    first->onTick = [] { Director::shared().pause(); };
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    EXPECT_FLOAT_EQ(second->getPositionX(), 0.0f);
+    first->onTick = nullptr;
+    Director::shared().resume();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "second"}));
+    EXPECT_NEAR(second->getPositionX(), 1.0f, 1e-4);
+}
+
 TEST_F(Scheduling, StoppedFrameLoopDoesNothing) {
     std::vector<std::string> log;
     Ticker* t = Ticker::make(&log, "t");

@@ -66,9 +66,9 @@ Action* ActionManager::getByTag(const Node* target, int tag) {
     return found;
 }
 
-void ActionManager::update(float dt) {
-    list_.walk([dt, this](Entry& e) {
-        if (!e.target->running_) return;
+void ActionManager::update(float dt, const bool& halt) {
+    list_.walk([dt, &halt, this](Entry& e) {
+        if (halt || !e.target->running_) return;
         const float left = e.action->step(dt);
         // A callback inside the step may have stopped this very action already.
         if (left >= 0 && e.alive) {

@@ -24,7 +24,8 @@ class ActionManager {
     void removeAll(const Node* target, bool notify = true);
     Action* getByTag(const Node* target, int tag);
 
-    void update(float dt);
+    // Steps every action of a running node; none once `halt` turns true (see Scheduler).
+    void update(float dt, const bool& halt);
     void clear();
     std::size_t count() const { return list_.count(); }
 

@@ -150,9 +150,10 @@ void Director::step(float dt) {
     totalTime_ += dt;
     applyPendingScene();
     if (transition_) advanceTransition(dt);
+    // Pausing from inside a function stops the rest of the frame's functions and actions at once.
     if (!paused_ && !ended_) {
-        Scheduler::shared().update(dt);
-        ActionManager::shared().update(dt);
+        Scheduler::shared().update(dt, paused_);
+        ActionManager::shared().update(dt, paused_);
     }
     TextureCache::shared().deliverCompletions();
     AutoreleasePool::drain();

@@ -64,10 +64,10 @@ bool Scheduler::isScheduled(const Node* node, const void* key, std::size_t keySi
     return find(node, key, keySize) != nullptr;
 }
 
-void Scheduler::update(float dt) {
+void Scheduler::update(float dt, const bool& halt) {
     // A function that unschedules itself keeps its closure alive until the walk ends.
-    list_.walk([dt](Entry& e) {
-        if (e.node->running_) e.fn(dt);
+    list_.walk([dt, &halt](Entry& e) {
+        if (!halt && e.node->running_) e.fn(dt);
     });
 }
 

@@ -22,8 +22,9 @@ class Scheduler {
     void unscheduleAll(Node* node);
     bool isScheduled(const Node* node, const void* key, std::size_t keySize);
 
-    // Calls every function of a running node once.
-    void update(float dt);
+    // Calls every function of a running node once; once `halt` turns true (the director paused by
+    // one of them) the rest wait until it is false again.
+    void update(float dt, const bool& halt);
     void clear();
     std::size_t count() const { return list_.count(); }
 
