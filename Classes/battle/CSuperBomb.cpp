@@ -1,6 +1,7 @@
 #include "battle/CSuperBomb.h"
 
 #include "battle/BattleArt.h"
+#include "battle/CGameLayer.h"
 #include "bosses/BossDispatch.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
@@ -26,12 +27,6 @@ constexpr float kHaloGrowTime = 0.8f;
 constexpr float kShakeTime = 0.5f;
 constexpr int kShakeRange = 2;
 constexpr int kShakeGrid = 2;
-
-constexpr int kAirEnemyTag = 10000;
-constexpr int kGroundUnitTag = 11000;
-constexpr int kBossTag = 12000;
-constexpr int kHelicopterTag = 13000;
-constexpr int kDroneTag = 14000;
 
 vx::Sprite* emptyAt(vx::Node* parent, vx::Vec2 position) {
     vx::Sprite* sprite = vx::Sprite::createEmpty();
@@ -102,24 +97,24 @@ void CSuperBomb::blastLayer() {
     for (vx::Node* child : layer->getChildren()) {
         const int tag = child->getTag();
         switch (tag) {
-            case kAirEnemyTag:  // also mines
-            case kGroundUnitTag:
-            case kHelicopterTag:
+            case battle_tag::kAirEnemy:  // also mines
+            case battle_tag::kGroundUnit:
+            case battle_tag::kHelicopter:
                 // Ground units and helicopters are reached once their classes join hitOpsForTag;
                 // until then this finds no adapter for them and does nothing.
                 if (const HitOps* ops = hitOpsForTag(tag)) ops->underAttack(child, kDamage);
                 break;
-            case CBullet::kEnemyTag:
+            case battle_tag::kEnemyBullet:
                 if (auto* bullet = dynamic_cast<CBullet*>(child)) bullet->removeSelf();
                 break;
-            case kBossTag:
+            case battle_tag::kBoss:
                 // Bosses two to seven, by the dispatch; boss one has no body and no adapter.
                 if (const HitOps* ops = bossHitOps(boss)) {
                     if (ops->isCheck(child) && ops->hitBox(child).contains(point))
                         ops->underAttack(child, kDamage);
                 }
                 break;
-            case kDroneTag:
+            case battle_tag::kDrone:
                 // Boss seven's drones, once their class joins hitOpsForTag.
                 if (boss != BOSS_SEVEN) break;
                 if (const HitOps* ops = hitOpsForTag(tag)) {

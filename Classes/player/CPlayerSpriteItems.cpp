@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "battle/BattleArt.h"
+#include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -47,7 +48,8 @@ constexpr vx::Vec2 kLeftWingManExit{-480.0f, -480.0f};
 constexpr vx::Vec2 kRightWingManExit{480.0f, -480.0f};
 
 // Enemies worth a rocket: air enemies, helicopters, ground units and the boss.
-constexpr int kRocketTargetTags[] = {10000, 13000, 11000, 12000};
+constexpr int kRocketTargetTags[] = {battle_tag::kAirEnemy, battle_tag::kHelicopter, battle_tag::kGroundUnit,
+                                     battle_tag::kBoss};
 
 // A weapon's damage at bonus level b, in floats and truncated.
 int itemDamage(const CPlayerSprite& plane, float base) {
