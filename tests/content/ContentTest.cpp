@@ -156,6 +156,37 @@ TEST_F(GeneratedContent, PicturesWithSpotsHaveTheSizesTheSpotsWereMadeFor) {
     }
 }
 
+// The battle stacks two copies of the map and moves the lower one on top when it has left the
+// screen, so the top row must continue the bottom row as smoothly as any row continues the next.
+TEST_F(GeneratedContent, MapsTileVerticallyWithoutASeam) {
+    for (const char* name : {"LevelMap01.png", "LevelMap02.png", "LevelMap03.png", "LevelMap04.png"}) {
+        const vx::SpriteFrame* f = frames().frame(name);
+        ASSERT_NE(f, nullptr) << name;
+        const vx::Texture* t = f->texture();
+        const int x0 = static_cast<int>(f->rect().origin.x), y0 = static_cast<int>(f->rect().origin.y);
+        const int w = static_cast<int>(f->rect().size.width), h = static_cast<int>(f->rect().size.height);
+        auto rowDifference = [&](int a, int b) {
+            double sum = 0;
+            for (int x = 0; x < w; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const auto pa =
+                        t->pixels()[((static_cast<size_t>(y0 + a)) * t->width() + x0 + x) * 4 + c];
+                    const auto pb =
+                        t->pixels()[((static_cast<size_t>(y0 + b)) * t->width() + x0 + x) * 4 + c];
+                    sum += std::abs(static_cast<int>(pa) - static_cast<int>(pb));
+                }
+            }
+            return sum / (w * 3);
+        };
+        // The seam may be no sharper than the sharpest one percent of the map's own row-to-row steps
+        // (field borders, shores, tree edges).
+        std::vector<double> steps;
+        for (int y = 1; y < h; ++y) steps.push_back(rowDifference(y - 1, y));
+        std::sort(steps.begin(), steps.end());
+        EXPECT_LE(rowDifference(h - 1, 0), steps[steps.size() * 99 / 100]) << name;
+    }
+}
+
 TEST(ContentNames, EveryNameIsListedOnce) {
     std::set<std::string> seen;
     for (const AtlasSpec& atlas : kAtlases) {

@@ -70,6 +70,13 @@ double tile(double v, double period) {
     return v - std::floor(v / period) * period;
 }
 
+// Noise that repeats every map height: features about `cellX` by `cellY` points, the vertical cell
+// stretched a little so a whole number of cells fills the screen.
+double mapNoise(double x, double y, double cellX, double cellY, uint32_t seed, int octaves) {
+    const int period = std::max(1, static_cast<int>(std::lround(kMapH / cellY)));
+    return fbm(x / cellX, y * period / kMapH, seed, octaves, 0, period);
+}
+
 void tree(cairo_t* cr, double x, double y, double r, Color leaf) {
     ellipse(cr, x + r * 0.5, y + r * 0.6, r, r * 0.8);
     setColor(cr, hex(0x000000, 0.28));
@@ -96,11 +103,12 @@ Image greenValley() {
     Image image(kMapW, kMapH);
     const auto river = [](double y) { return winding(y, 300, 70, 25, 0.4); };
     paintPixels(image, [&](double x, double y) {
-        const double n = fbm(x / 160, y / 160, 11, 5, 0, 5);
-        const double fine = fbm(x / 18, y / 18, 12, 3, 0, 44);
+        const double n = mapNoise(x, y, 160, 160, 11, 5);
+        const double fine = mapNoise(x, y, 18, 18, 12, 3);
         // Patchwork of fields in a grid that repeats each screen.
         const int fx = static_cast<int>(std::floor((x + 30 * std::sin(y / kMapH * 2 * M_PI)) / 120));
-        const int fy = static_cast<int>(std::floor(tile(y, kMapH) / 100));
+        // Field rows are offset so that none ends on the seam.
+        const int fy = static_cast<int>(std::floor(tile(y + 50, kMapH) / 100));
         const double field = hash01(fx, fy, 13);
         Color base = mix(hex(0x4E7A32), hex(0x78A044), n);
         if (field > 0.62) base = mix(base, field > 0.82 ? hex(0xB7A24E) : hex(0x8FB04C), 0.65);
@@ -134,8 +142,9 @@ Image desert() {
     Image image(kMapW, kMapH);
     const auto canyon = [](double y) { return winding(y, 120, 50, 20, 1.1); };
     paintPixels(image, [&](double x, double y) {
-        const double n = fbm(x / 200, y / 200, 31, 5, 0, 4);
-        const double dunes = std::sin((x * 0.6 + y) / 26 + fbm(x / 90, y / 90, 32, 3, 0, 9) * 9);
+        const double n = mapNoise(x, y, 200, 200, 31, 5);
+        const double dunes =
+            std::sin(x * 0.6 / 26 + y * 2 * M_PI * 5 / kMapH + mapNoise(x, y, 90, 90, 32, 3) * 9);
         Color base = mix(hex(0xC9A465), hex(0xE6C88A), n);
         base = mix(base, dunes > 0 ? lighter(base, 0.12) : darker(base, 0.12), std::fabs(dunes) * 0.6);
         const double grit = hash01(static_cast<int>(x), static_cast<int>(tile(y, kMapH)), 33);
@@ -179,23 +188,22 @@ Image frozenFront() {
     Image image(kMapW, kMapH);
     const auto lakeX = [](double y) { return winding(y, 340, 40, 18, 2.6); };
     paintPixels(image, [&](double x, double y) {
-        const double n = fbm(x / 150, y / 150, 51, 5, 0, 5);
-        const double drift = fbm(x / 40, y / 40, 52, 3, 0, 20);
+        const double n = mapNoise(x, y, 150, 150, 51, 5);
+        const double drift = mapNoise(x, y, 40, 40, 52, 3);
         Color base = mix(hex(0xD6E2EE), hex(0xF6FAFF), n);
         base = mix(base, hex(0xB8CADC), std::max(0.0, drift - 0.55) * 1.5);
         // A frozen lake every screen.
         const double ly = tile(y, kMapH) - 420;
-        const double lake =
-            std::hypot((x - lakeX(y)) / 95, ly / 170) + fbm(x / 60, y / 60, 53, 2, 0, 13) * 0.25;
+        const double lake = std::hypot((x - lakeX(y)) / 95, ly / 170) + mapNoise(x, y, 60, 60, 53, 2) * 0.25;
         if (lake < 1.0)
-            base = mix(hex(0x8FB8D8), hex(0xB9D8EE), fbm(x / 30, y / 90, 54, 3, 0, 9));
+            base = mix(hex(0x8FB8D8), hex(0xB9D8EE), mapNoise(x, y, 30, 90, 54, 3));
         else if (lake < 1.08)
             base = hex(0xE8F0F8);
         // Bare rock showing through.
-        const double rock = fbm(x / 70, y / 70, 55, 4, 0, 11);
+        const double rock = mapNoise(x, y, 70, 70, 55, 4);
         if (rock > 0.7 && lake > 1.1) {
             // Crisp outcrops, lit from the top left.
-            const double lit = fbm((x - 3) / 70, (y - 3) / 70, 55, 4, 0, 11) - rock;
+            const double lit = mapNoise(x - 3, y - 3, 70, 70, 55, 4) - rock;
             const Color stone = lit < 0 ? hex(0x8A929C) : hex(0x5A626C);
             base = mix(base, stone, std::min(1.0, (rock - 0.7) * 25));
         }
@@ -223,8 +231,8 @@ Image frozenFront() {
 Image openSea() {
     Image image(kMapW, kMapH);
     paintPixels(image, [&](double x, double y) {
-        const double n = fbm(x / 180, y / 180, 71, 5, 0, 4);
-        const double waves = fbm(x / 24, y / 12, 72, 3, 0, 67);
+        const double n = mapNoise(x, y, 180, 180, 71, 5);
+        const double waves = mapNoise(x, y, 24, 12, 72, 3);
         Color base = mix(hex(0x0F4C7A), hex(0x1E6E9E), n);
         base = mix(base, hex(0x3A90C0), std::max(0.0, waves - 0.55) * 2.2);
         if (waves > 0.8) base = mix(base, hex(0xE8F6FF), (waves - 0.8) * 3);
@@ -233,10 +241,10 @@ Image openSea() {
             const double ix = k ? 380 : 110, iy = k ? 560 : 170, rx = k ? 70 : 55, ry = k ? 90 : 75;
             double dy = tile(y - iy + kMapH / 2.0, kMapH) - kMapH / 2.0;
             const double d =
-                std::hypot((x - ix) / rx, dy / ry) + (fbm(x / 40, y / 40, 73 + k, 3, 0, 20) - 0.5) * 0.5;
+                std::hypot((x - ix) / rx, dy / ry) + (mapNoise(x, y, 40, 40, 73 + k, 3) - 0.5) * 0.5;
             if (d < 1.45) base = mix(hex(0x3FB6C8), base, std::clamp((d - 1.1) / 0.35, 0.0, 1.0));
             if (d < 1.1) base = hex(0xE3D29A);
-            if (d < 0.95) base = mix(hex(0x4F8A3A), hex(0x6AA84A), fbm(x / 20, y / 20, 75, 3, 0, 40));
+            if (d < 0.95) base = mix(hex(0x4F8A3A), hex(0x6AA84A), mapNoise(x, y, 20, 20, 75, 3));
         }
         return base;
     });
