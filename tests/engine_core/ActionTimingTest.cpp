@@ -75,6 +75,24 @@ TEST_F(ActionTiming, StartedActionFirstStepsInTheNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::uint64_t>{1}));
 }
 
+TEST_F(ActionTiming, ActionStartedByAScheduledFunctionWaitsForTheNextFrame) {
+    struct Starter : Node {
+        void tick(float) {
+            if (started) return;
+            started = true;
+            runAction(moveBy(2 * kFrame, {10, 0}));
+        }
+        bool started = false;
+    };
+    Starter* s = create<Starter>();
+    scene->addChild(s);
+    s->schedule(&Starter::tick);
+    frames(1);
+    EXPECT_FLOAT_EQ(s->getPositionX(), 0.0f);
+    frames(1);
+    EXPECT_FLOAT_EQ(s->getPositionX(), 5.0f);
+}
+
 TEST_F(ActionTiming, SpawnEndsWithItsLongestPart) {
     Node* n = create<Node>();
     scene->addChild(n);

@@ -19,7 +19,7 @@ Action* ActionManager::add(Node* target, ActionPtr action) {
     if (!target || !action) return nullptr;
     Action* handle = action.get();
     ++target->actionCount_;
-    list_.add(Entry{target, std::move(action), true});
+    list_.add(Entry{target, std::move(action), true, 0});
     handle->start(target);
     return handle;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/scheduler/DeferredList.h"
 #include "engine/Actions.h"
@@ -26,6 +27,7 @@ class ActionManager {
 
     // Steps every action of a running node; none once `halt` turns true (see Scheduler).
     void update(float dt, const bool& halt);
+    void beginStep() { list_.beginStep(); }
     void clear();
     std::size_t count() const { return list_.count(); }
 
@@ -34,6 +36,7 @@ class ActionManager {
         Node* target = nullptr;
         ActionPtr action;
         bool alive = true;
+        std::uint64_t step = 0;
     };
 
     ActionManager() = default;

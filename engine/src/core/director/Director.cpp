@@ -148,6 +148,9 @@ void Director::step(float dt) {
     if (!animating_) return;
     ++frames_;
     totalTime_ += dt;
+    // From here on, whatever is scheduled or started (a new scene's too) first runs next step.
+    Scheduler::shared().beginStep();
+    ActionManager::shared().beginStep();
     applyPendingScene();
     if (transition_) advanceTransition(dt);
     // Pausing from inside a function stops the rest of the frame's functions and actions at once.

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace vx {
 
 // The list behind the scheduler and the action manager: entries are walked in the order they were
-// added; entries added during a walk join after it (first walked next time); an entry marked dead
-// during a walk is skipped at once but destroyed only after the walk, so the closure or action
-// that is running can finish. `Entry` needs a `bool alive`.
+// added; an entry added during a step is first walked in the next step (whether it came before,
+// during or after this step's walk); an entry marked dead during a walk is skipped at once but
+// destroyed only after the walk, so the closure or action that is running can finish.
+// `Entry` needs `bool alive` and `std::uint64_t step`.
 template <class Entry>
 class DeferredList {
   public:
-    void add(Entry e) { (walking_ ? added_ : entries_).push_back(std::move(e)); }
+    void add(Entry e) {
+        e.step = step_;
+        (walking_ ? added_ : entries_).push_back(std::move(e));
+    }
+
+    // The director opens each step with this, before anything in it can add entries.
+    void beginStep() { ++step_; }
 
     // Call after setting an entry's `alive` to false.
     void noteDead() {
@@ -37,7 +45,7 @@ class DeferredList {
         walking_ = true;
         const std::size_t n = entries_.size();  // entries_ does not grow during the walk
         for (std::size_t i = 0; i < n; ++i) {
-            if (entries_[i].alive) fn(entries_[i]);
+            if (entries_[i].alive && entries_[i].step < step_) fn(entries_[i]);
         }
         walking_ = false;
         compact();
@@ -66,6 +74,7 @@ class DeferredList {
 
     std::vector<Entry> entries_;
     std::vector<Entry> added_;
+    std::uint64_t step_ = 0;
     bool walking_ = false;
     bool hasDead_ = false;
 };

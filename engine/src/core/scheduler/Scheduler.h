@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "core/scheduler/DeferredList.h"
@@ -25,6 +26,7 @@ class Scheduler {
     // Calls every function of a running node once; once `halt` turns true (the director paused by
     // one of them) the rest wait until it is false again.
     void update(float dt, const bool& halt);
+    void beginStep() { list_.beginStep(); }
     void clear();
     std::size_t count() const { return list_.count(); }
 
@@ -36,6 +38,7 @@ class Scheduler {
         std::size_t keySize = 0;
         std::function<void(float)> fn;
         bool alive = true;
+        std::uint64_t step = 0;
     };
 
     Scheduler() = default;
