@@ -124,7 +124,8 @@ Image pauseButton() {
     return image;
 }
 
-// The bomb button: a bomb at the left and the gauge's well from 0.226 of the width.
+// The bomb button: a bomb at the left and the gauge's well from 0.226 of the width; no words, so one
+// picture serves both languages.
 Image bombButton() {
     Image image(kBombButton.w, kBombButton.h);
     Pen cr(image);
@@ -138,8 +139,6 @@ Image bombButton() {
     cairo_fill(cr);
     cairo_restore(cr);
     slot(cr, 0.226 * kBombButton.w - 3, cy - kHpBar.h / 2.0 - 3, kHpBar.w + 6, kHpBar.h + 6);
-    label(cr, "BOMB", 0, 13, 0.226 * kBombButton.w + kHpBar.w / 2.0, cy - 17, Align::Centre, hex(0xFFF2C0),
-          hex(0xFFAA3A));
     star(cr, kBombButton.w - 16, cy - 2, 10, 4.5, 5, 0);
     linear(cr, 0, cy - 12, 0, cy + 8, {{0, hex(0xFFF2A0)}, {1, hex(0xF0A01A)}});
     cairo_fill(cr);
