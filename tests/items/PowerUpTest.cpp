@@ -343,3 +343,17 @@ TEST_F(ItemsTest, TheLevelEndSendsEveryItemHome) {
     stepSeconds(1.6f);
     EXPECT_FALSE(data()->isExistWingman());
 }
+
+TEST_F(ItemsTest, ANewPairJoiningWhileTheOldOneLeavesKeepsFlying) {
+    CPlayerSprite* plane = addArmedPlane(kPlanePlace);
+    plane->addItemKind(ITEM_WINGMAN);
+    stepSeconds(13.1f);  // the first pair is on its way out
+    ASSERT_FALSE(plane->isExistItem(ITEM_WINGMAN));
+    plane->addItemKind(ITEM_WINGMAN);
+    const vx::WeakRef<vx::Sprite> newLeft(plane->getPowerUps().leftWingMan.get());
+    stepSeconds(1.6f);  // the first pair has arrived off screen
+    ASSERT_TRUE(newLeft);
+    EXPECT_EQ(newLeft->getParent(), plane);
+    EXPECT_EQ(newLeft->getPosition(), (vx::Vec2{-12.5f, -27.5f}));
+    EXPECT_TRUE(data()->isExistWingman()) << "the new pair is flying";
+}
