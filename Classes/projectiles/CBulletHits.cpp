@@ -53,7 +53,8 @@ bool CBullet::hitAsPlayerBullet(vx::Node* child, const vx::Rect& box) {
     } else {
         ops = hitOpsForTag(tag);
     }
-    if (!ops || !ops->isCheck(child) || !box.intersects(ops->hitBox(child))) return false;
+    // The box first: it turns most children away before the dearer checks.
+    if (!ops || !box.intersects(ops->hitBox(child)) || !ops->isCheck(child)) return false;
     ops->underAttack(child, data.damage);
     state = kFinished;
     if (fillsBombGauge(tag)) CGlobalData::getSingleton()->addBombPercentage();

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,14 +21,38 @@
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"
+#include "enemies/CEnemySprite.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
+#include "engine/Layer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
 #include "player/CPlayerSprite.h"
+#include "projectiles/CBullet.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Counts every heap allocation, so the steady frame can show that moving and hit-testing allocate
+// nothing.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -129,6 +156,56 @@ BENCHMARK(BM_LevelOneByPlaneAndPower)
     ->ArgNames({"plane", "power"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// One frame of a crowded, steady fight: `range(0)` player bullets standing among 20 hovering
+// enemies that neither fire nor die, and 20 enemy rockets homing on a parked plane. Every bullet
+// walks the whole layer each frame; nothing is created or removed, so any allocation is the update's.
+void BM_SteadyCrowdedFrame(benchmark::State& state) {
+    loadContent();
+    vx::Director& director = vx::Director::shared();
+    director.reset();
+    director.resume();
+    vx::Random::seed(3);
+    CGlobalData::getSingleton()->setLevelID(0);
+    vx::Scene* scene = vx::Scene::create("CrowdedField");
+    vx::Layer* field = vx::create<vx::Layer>();
+    scene->addChild(field);
+    director.runWithScene(scene);
+
+    CPlayerSprite* plane = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
+    plane->stopAllActions();
+    plane->setPosition(240, 100);
+    field->addChild(plane, CPlayerSprite::kDepth);  // still entering: takes no hits, fires nothing
+    for (int i = 0; i < 20; ++i) {
+        FLY_DATA hover;
+        hover.attitude = ATTITUDE_HELICOPTER;
+        hover.position = {24.0f + 22.0f * static_cast<float>(i), 600.0f + 40.0f * static_cast<float>(i % 3)};
+        field->addChild(CEnemySprite::createEnemy(ENEMY_GUNSHIP, hover, WEAPON_NONE), CEnemySprite::kDepth);
+    }
+    BULLET_DATA rocket{BULLET_TRACK_ROCKET, 0.0f, {0.0f, -1.0f}, 10, 0.0f};
+    for (int i = 0; i < 20; ++i)
+        CBullet::launch(field, CBullet::kEnemyTag, rocket, BULLET_TRACK_ROCKET,
+                        {12.0f + 24.0f * static_cast<float>(i), 400.0f}, 31);
+    BULLET_DATA shot{BULLET_PLAIN_01, 0.0f, {0.0f, 1.0f}, 5, 0.0f};
+    for (int i = 0; i < state.range(0); ++i)
+        CBullet::launch(
+            field, CBullet::kPlayerTag, shot, BULLET_PLAIN_01,
+            {10.0f + static_cast<float>(i % 46) * 10.0f, 200.0f + static_cast<float>(i / 46) * 30.0f}, 40);
+    for (int i = 0; i < 5; ++i) director.step(kStep);  // let every bullet enter and find its target
+
+    const long long before = allocations.load(std::memory_order_relaxed);
+    long long frames = 0;
+    for (auto _ : state) {
+        director.step(kStep);
+        ++frames;
+    }
+    state.counters["children"] = static_cast<double>(field->getChildrenCount());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(frames);
+    director.reset();
+}
+BENCHMARK(BM_SteadyCrowdedFrame)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
