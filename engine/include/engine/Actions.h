@@ -25,6 +25,8 @@ public:
     // Advances by dt. Returns the part of dt not used when the action finished in this step, or a
     // negative value while it is still running.
     virtual float step(float dt) = 0;
+    // Called when the action finishes and when it is stopped early: a blink restores visibility here,
+    // a shake clears its offset, an animation shows the original frame again when asked to.
     virtual void stop() {}
     virtual float duration() const = 0;
     virtual ActionPtr clone() const = 0;
@@ -85,7 +87,8 @@ ActionPtr repeatForever(ActionPtr action);
 // The reverse of a reversible action (sequences, animations, move by, rotate by, scale by, tint by,
 // delays); null when it has none.
 ActionPtr reverse(const Action& action);
-// Toggles visibility `times` times over `duration`, then restores the visibility it started with.
+// Blinks `times` times over `duration` (each blink hides the node, then shows it again), then
+// restores the visibility it started with; stopping it early restores that too.
 ActionPtr blink(float duration, unsigned times);
 ActionPtr tintBy(float duration, int dr, int dg, int db);
 ActionPtr tintTo(float duration, Color3 color);
