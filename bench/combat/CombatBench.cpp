@@ -8,15 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "app/AtlasList.h"
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"
@@ -32,27 +30,6 @@
 #include "engine/Texture.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Counts every heap allocation, so the steady frame can show that moving and hit-testing allocate
-// nothing.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -193,7 +170,7 @@ void BM_SteadyCrowdedFrame(benchmark::State& state) {
             {10.0f + static_cast<float>(i % 46) * 10.0f, 200.0f + static_cast<float>(i / 46) * 30.0f}, 40);
     for (int i = 0; i < 5; ++i) director.step(kStep);  // let every bullet enter and find its target
 
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = heapAllocations();
     long long frames = 0;
     for (auto _ : state) {
         director.step(kStep);
@@ -201,8 +178,7 @@ void BM_SteadyCrowdedFrame(benchmark::State& state) {
     }
     state.counters["children"] = static_cast<double>(field->getChildrenCount());
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
-        static_cast<double>(frames);
+        static_cast<double>(heapAllocations() - before) / static_cast<double>(frames);
     director.reset();
 }
 BENCHMARK(BM_SteadyCrowdedFrame)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
