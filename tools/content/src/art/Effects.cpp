@@ -41,7 +41,8 @@ Image paintBlast(const Blast& b, int frame) {
     const double fireR = R * (0.22 + 0.5 * swell) * (1 - 0.25 * t);
     const double smokeR = R * (0.3 + 0.62 * std::min(1.0, t * 1.3));
     const double fireFade = 1 - smoothstep(0.45, 0.85, t);
-    const double smokeAlpha = smoothstep(0.05, 0.3, t) * (1 - smoothstep(0.7, 1.0, t)) * 0.85;
+    // The last frame still holds a wisp of smoke, so the animation does not end on an empty frame.
+    const double smokeAlpha = smoothstep(0.05, 0.3, t) * (1 - smoothstep(0.65, 1.12, t)) * 0.85;
     cairo_surface_flush(image.surface());
     unsigned char* data = cairo_image_surface_get_data(image.surface());
     const int stride = cairo_image_surface_get_stride(image.surface());

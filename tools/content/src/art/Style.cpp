@@ -152,6 +152,24 @@ void drawPlane(cairo_t* cr, const PlaneDesign& d, double roll) {
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
 
+    // Intakes beside the cockpit and panel seams across the body.
+    for (int side : {-1, 1}) {
+        ellipse(cr, side * bw * 0.82, -half * 0.12, bw * 0.32, d.length * 0.07);
+        setColor(cr, withAlpha(hex(0x0A0E14), 0.75));
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    fuselage();
+    cairo_clip(cr);
+    setColor(cr, withAlpha(darker(d.body, 0.55), 0.6));
+    cairo_set_line_width(cr, 0.8);
+    for (double f : {-0.05, 0.28, 0.58}) {
+        cairo_move_to(cr, -bw, half * f);
+        cairo_line_to(cr, bw, half * f + 1.5);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+
     // Twin fins (seen edge-on from above as slim strips) or a single spine.
     if (d.twinFins) {
         for (int side : {-1, 1}) {
