@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -18,6 +20,7 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Store.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -47,6 +50,42 @@ std::string screenshotPath(const std::string& profilePath) {
     return path;
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU per drawn frame once start-up is over (after the loading fade), for --timings.
+class FrameCost {
+  public:
+    static constexpr long kFromStep = 180;  // 3 s in: loaded and faded in on any sane machine
+
+    void frameDrawn(long stepsRun) {
+        if (stepsRun < kFromStep) return;
+        if (frames_++ == 0) {
+            cpuStart_ = cpuSeconds();
+            wallStart_ = std::chrono::steady_clock::now();
+        }
+    }
+    void report() const {
+        if (frames_ < 2) return;
+        const double cpu = cpuSeconds() - cpuStart_;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+        std::fprintf(stderr,
+                     "vantorix: %ld frames drawn in %.1f s after start-up, %.2f ms of CPU per frame (%.0f%% "
+                     "of a core)\n",
+                     frames_ - 1, wall, cpu * 1000.0 / (frames_ - 1), wall > 0 ? cpu / wall * 100.0 : 0.0);
+    }
+
+  private:
+    long frames_ = 0;
+    double cpuStart_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
+};
+
 class Window {
   public:
     Window(const HostOptions& options, GameSession& session) : options_(options), session_(session) {}
@@ -72,6 +111,7 @@ class Window {
     bool minimised_ = false, focused_ = true, inBackground_ = false;
     bool screenshotWanted_ = false;
     bool firstFrameShown_ = false;
+    FrameCost cost_;
     double frameSeconds_ = 1.0 / kDefaultRefresh;
 };
 
@@ -89,7 +129,18 @@ bool Window::open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    {
+        const vx::QuietStderr quiet;  // probing for Wayland or X without one prints lines of its own
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    }
+    // SDL falls back to drivers that show nothing; playing there only makes sense when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        SDL_SetError("only the \"%s\" video driver is available", driver);
+        return false;
+    }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepad support is no reason to stop
 
     SDL_Rect usable{0, 0, 0, 0};
@@ -245,6 +296,7 @@ int Window::run() {
         if (director.hasEnded()) break;
 
         drawFrame();
+        cost_.frameDrawn(frame);
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             session_.firstFrameDone();
@@ -256,6 +308,7 @@ int Window::run() {
         if (spent < budget - std::chrono::milliseconds(1)) std::this_thread::sleep_for(budget - spent);
     }
 
+    if (options_.timings) cost_.report();
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
     hostShutdown();

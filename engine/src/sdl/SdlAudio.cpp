@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/Texture.h"
+#include "engine/sdl/QuietStderr.h"
 
 namespace vx {
 
@@ -31,15 +32,20 @@ std::unique_ptr<SdlAudio> SdlAudio::silent() {
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "vantorix: no audio device (%s); playing without sound\n", SDL_GetError());
-        return audio;
+    bool opened = false;
+    {
+        const QuietStderr quiet;  // the sound libraries' own complaints; ours follows in one line
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            Mix_Init(MIX_INIT_OGG);
+            opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkBytes) == 0;
+            if (!opened) {
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-        std::fprintf(stderr, "vantorix: no audio device (%s); playing without sound\n", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!opened) {
+        std::fprintf(stderr, "vantorix: no audio device (%s); playing without sound\n", SDL_GetError());
         return audio;
     }
     Mix_AllocateChannels(kMixChannels);

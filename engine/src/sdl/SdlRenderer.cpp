@@ -17,6 +17,13 @@ SDL_Color toSdl(Color4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {}
@@ -32,18 +39,18 @@ void SdlRenderer::forgetTextures() {
     uploaded_.clear();
 }
 
-SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
     auto [it, isNew] = uploaded_.try_emplace(&texture);
     Uploaded& entry = it->second;
     const bool stale = isNew || entry.generation != texture.generation() || entry.width != texture.width() ||
                        entry.height != texture.height() || entry.path != texture.path();
-    if (!stale) return entry.texture;
+    if (!stale) return entry;
 
     const std::size_t expected = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
     if (texture.width() <= 0 || texture.height() <= 0 || texture.pixels().size() < expected) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry = {nullptr, texture.generation(), texture.width(), texture.height(), texture.path()};
-        return nullptr;
+        entry = {nullptr, texture.generation(), texture.width(), texture.height(), false, texture.path()};
+        return entry;
     }
     // Same size: refill the texture we have instead of making a new one.
     if (!entry.texture || entry.width != texture.width() || entry.height != texture.height()) {
@@ -53,8 +60,6 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
         if (!entry.texture) {
             std::fprintf(stderr, "vantorix: cannot upload texture \"%s\" (%dx%d): %s\n",
                          texture.path().c_str(), texture.width(), texture.height(), SDL_GetError());
-        } else {
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
     }
     if (entry.texture)
@@ -63,19 +68,24 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     entry.width = texture.width();
     entry.height = texture.height();
     entry.path = texture.path();
-    return entry.texture;
+    entry.opaque = allOpaque(texture.pixels());
+    return entry;
 }
 
-void SdlRenderer::flush(const Texture* texture, std::size_t quadCount) {
+void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool batchOpaque) {
     if (quadCount == 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        sdlTexture = textureFor(*texture);
+        const Uploaded& upload = uploadFor(*texture);
+        sdlTexture = upload.texture;
         // A picture we could not upload draws nothing rather than a solid block.
         if (!sdlTexture) {
             vertices_.clear();
             return;
         }
+        // Opaque pictures at full opacity (backgrounds) skip blending: far less fill work.
+        const bool replace = batchOpaque && upload.opaque;
+        SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const std::size_t indexCount = quadCount * 6;
     while (indices_.size() < indexCount) {
@@ -93,6 +103,8 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
+    // Solid rectangles (the fade's black) blend by their alpha like pictures do.
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
     // Things placed off the design area (paths start at x -100) must not show in the bars.
     const SDL_Rect clip{static_cast<int>(std::lround(viewport.origin.x)),
@@ -110,12 +122,15 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
 
     const Texture* batchTexture = nullptr;
     std::size_t batchQuads = 0;
+    bool batchOpaque = true;
     for (const Quad& quad : list.quads()) {
         if (batchQuads > 0 && quad.texture != batchTexture) {
-            flush(batchTexture, batchQuads);
+            flush(batchTexture, batchQuads, batchOpaque);
             batchQuads = 0;
+            batchOpaque = true;
         }
         batchTexture = quad.texture;
+        batchOpaque = batchOpaque && quad.color.a == 255;
         const SDL_Color color = toSdl(quad.color);
         for (const Vertex& corner : quad.corners) {
             vertices_.push_back(SDL_Vertex{{left + corner.position.x * sx, bottom - corner.position.y * sy},
@@ -124,7 +139,7 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
         }
         ++batchQuads;
     }
-    flush(batchTexture, batchQuads);
+    flush(batchTexture, batchQuads, batchOpaque);
     SDL_RenderSetClipRect(target_, nullptr);
 }
 

@@ -37,10 +37,12 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;
         unsigned generation = 0;
         int width = 0, height = 0;
-        std::string path;  // with the size, tells a reused address from the texture we uploaded
+        bool opaque = false;  // every pixel's alpha is 255: drawn without blending when untinted
+        std::string path;     // with the size, tells a reused address from the texture we uploaded
     };
-    SDL_Texture* textureFor(const Texture& texture);
-    void flush(const Texture* texture, std::size_t quadCount);
+    // The upload of `texture`, refreshed when stale; its SDL texture is null when uploading failed.
+    const Uploaded& uploadFor(const Texture& texture);
+    void flush(const Texture* texture, std::size_t quadCount, bool batchOpaque);
 
     SDL_Renderer* target_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
