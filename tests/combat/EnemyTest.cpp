@@ -300,3 +300,53 @@ TEST_F(EnemyTest, LevelRaisesFightersHitPointsAndEveryKindsDamage) {
     EXPECT_EQ(gunship.hp, 560) << "only the small fighters gain the extra hit points";
     EXPECT_EQ(gunship.damage, 27 + 4);
 }
+
+TEST_F(EnemyTest, EachEntryPathBanksAnchorsTurnsAndLeaves) {
+    struct Path {
+        FLYING_ATTITUDE attitude;
+        int bank;
+        vx::Vec2 anchor;
+        float rotation;
+        float endRotation;
+        vx::Vec2 end;  // straight paths only
+    };
+    const vx::Vec2 start{240, 400};
+    const vx::Vec2 c{0.5f, 0.5f};
+    const Path paths[] = {
+        {ATTITUDE_DIVE, 0, c, 0, 0, {240, -100}},
+        {ATTITUDE_CROSS_RIGHT, 0, c, 270, 270, {580, 400}},
+        {ATTITUDE_CROSS_LEFT, 0, c, 90, 90, {-100, 400}},
+        {ATTITUDE_DIAGONAL_RIGHT, 3, c, -30, -30, {580, -100}},
+        {ATTITUDE_DIAGONAL_LEFT, -3, c, 30, 30, {-100, -100}},
+        {ATTITUDE_ARC_LEFT_1, -3, {-3.5f, 0.5f}, -90, 90, start},
+        {ATTITUDE_ARC_RIGHT_1, 3, {4.5f, 0.5f}, 90, -90, start},
+        {ATTITUDE_ARC_LEFT_2, 3, {4.5f, 0.5f}, -90, -270, start},
+        {ATTITUDE_ARC_RIGHT_2, -3, {-3.5f, 0.5f}, 90, 270, start},
+        {ATTITUDE_ARC_TOP_1, 3, {2.5f, 0.5f}, 0, -180, start},
+        {ATTITUDE_ARC_TOP_2, -3, {-1.5f, 0.5f}, 0, 180, start},
+        {ATTITUDE_ARC_BOTTOM_LEFT, -2, {-5.5f, 0.5f}, -90, 0, start},
+        {ATTITUDE_ARC_BOTTOM_RIGHT, 2, {6.5f, 0.5f}, 90, 0, start},
+        {ATTITUDE_ARC_TOP_RIGHT, 2, {5.5f, 0.5f}, 0, -90, start},
+        {ATTITUDE_ARC_TOP_LEFT, -2, {-4.5f, 0.5f}, 0, 90, start},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(testing::Message() << "attitude " << p.attitude);
+        CEnemySprite* enemy = addEnemy(start, ENEMY_FIGHTER_1, p.attitude);
+        const vx::WeakRef<CEnemySprite> alive = enemy;
+        EXPECT_EQ(enemy->getCurFrame(), 3 + p.bank);
+        EXPECT_EQ(enemy->getAnchorPoint(), p.anchor);
+        EXPECT_FLOAT_EQ(enemy->getRotation(), p.rotation);
+        step(90);
+        // Half way round: the half turns go the way the nose points, never backwards.
+        EXPECT_NEAR(enemy->getRotation(), (p.rotation + p.endRotation) * 0.5f, 1.1f);
+        step(89);
+        ASSERT_TRUE(alive);
+        // One frame short of where the path ends: within a frame's turn (1 degree) or move (2.8 points).
+        EXPECT_NEAR(enemy->getRotation(), p.endRotation, 1.1f);
+        EXPECT_NEAR(enemy->getPositionX(), p.end.x, 3.0f);
+        EXPECT_NEAR(enemy->getPositionY(), p.end.y, 3.0f);
+        step(2);
+        EXPECT_EQ(alive.get(), nullptr) << "gone at the end of its path";
+    }
+    EXPECT_EQ(data()->getCurScore(), 0);
+}
