@@ -172,14 +172,18 @@ Pcm titleMusic() {
 }
 
 Pcm levelMusic() {
-    const Song song{140, 24};
+    const Song song{140, 32};
     Mix mix(song.seconds(), true);
     const std::vector<std::string> prog = {"Em", "C", "D", "Bm", "Em", "C", "Am", "B"};
-    const auto all = repeat(prog, 3);
+    // A brighter last section that climbs and turns back to E minor at the loop.
+    const std::vector<std::string> lift = {"C", "D", "Bm", "Em", "C", "D", "B", "B"};
+    auto all = repeat(prog, 3);
+    all.insert(all.end(), lift.begin(), lift.end());
 
     pads(mix, song, 0, all, 0.8);
     bassLine(mix, song, 0, repeat(prog, 2), "xxoxxxoxxxoxxxox", 0.85);
     bassLine(mix, song, 16, prog, "x-.x..x-.x..x-o.", 0.85);
+    bassLine(mix, song, 24, lift, "xxoxxxoxxxoxxxox", 0.85);
     arpeggio(mix, song, 0, all, 0.4, 4);
     melody(mix, song, Voice::Lead, 0,
            "E5:3 G5:3 B5:2 A5:4 G5:4 E5:6 G5:2 C6:4 B5:4 A5:3 F#5:3 D5:2 E5:4 F#5:4 D5:8 B4:8 "
@@ -190,14 +194,21 @@ Pcm levelMusic() {
            "E6:4 D6:2 B5:2 D6:4 B5:4 C6:4 B5:2 G5:2 E5:8 A5:2 B5:2 C6:4 B5:2 A5:2 G5:4 F#5:8 D#5:8",
            0.9, -0.1);
     melody(mix, song, Voice::Brass, 16, "E4:16 G4:16 F#4:16 D4:16 B4:16 C5:16 E5:8 C5:8 D#5:16", 0.9, 0.2);
+    melody(mix, song, Voice::Lead, 24,
+           "G5:4 E5:4 G5:4 C6:4 A5:6 F#5:2 D5:8 F#5:4 B5:4 A5:4 F#5:4 G5:8 E5:8 "
+           "E6:4 D6:4 C6:4 G5:4 F#5:4 A5:4 D6:8 D#6:6 C#6:2 B5:4 A5:4 F#5:12 r:4",
+           0.9, -0.1);
     drums(mix, song, 0, 16, {"X.......X.x.....", "....X.......X...", "x.xxx.xxx.xxx.xx", "..............x."},
           false);
     drums(mix, song, 16, 6, {"X.........x.....", "........X.......", "x.x.x.x.x.x.x.x.", nullptr}, true);
     drums(mix, song, 22, 2, {"X.x.X.x.X.x.X.x.", "....X.......XXXX", "xxxxxxxxxxxxxxxx", nullptr}, false);
+    drums(mix, song, 24, 8, {"X.......X.x.....", "....X.......X...", "x.xxx.xxx.xxx.xx", "..............x."},
+          true);
     crash(mix, 0, 1.0);
     crash(mix, 8 * song.bar(), 0.9);
     fill(mix, song, 7);
     fill(mix, song, 15);
+    fill(mix, song, 31);
     echo(mix, song.step() * 3, 0.3, 0.25);
     reverb(mix, 0.9, 0.45);
     master(mix, 1.2, 0.85);
@@ -205,10 +216,13 @@ Pcm levelMusic() {
 }
 
 Pcm bossMusic() {
-    const Song song{150, 24};
+    const Song song{150, 32};
     Mix mix(song.seconds(), true);
     const std::vector<std::string> prog = {"Dm", "Bb", "Gm", "A", "Dm", "Bb", "C", "A"};
-    const auto all = repeat(prog, 3);
+    // The climax: from G minor up to the top of the range, landing on A to restart in D minor.
+    const std::vector<std::string> climax = {"Gm", "A", "Dm", "Bb", "Gm", "A", "Bb", "A"};
+    auto all = repeat(prog, 3);
+    all.insert(all.end(), climax.begin(), climax.end());
 
     pads(mix, song, 0, all, 0.7);
     bassLine(mix, song, 0, all, "xoxoxoxoxoxoxoxo", 0.8);
@@ -221,7 +235,11 @@ Pcm bossMusic() {
            "A5:2 A5:2 D6:2 A5:2 F6:4 E6:4 D6:2 D6:2 F6:2 D6:2 Bb5:8 G5:2 A5:2 Bb5:2 D6:2 G6:4 F6:4 "
            "E6:4 F6:2 E6:2 C#6:8 D6:4 F6:4 A6:4 F6:4 G6:4 F6:4 D6:8 E6:4 D6:2 C6:2 G5:4 C6:4 A5:8 C#6:8",
            0.85, -0.1);
-    // Brass stabs on the off-beats of the last section.
+    melody(mix, song, Voice::Lead, 24,
+           "G5:2 Bb5:2 D6:2 G6:2 F6:2 D6:2 Bb5:4 C#6:4 E6:4 A6:8 F6:2 E6:2 D6:2 A5:2 D6:8 F6:4 D6:4 Bb5:8 "
+           "G6:4 F6:2 D6:2 Bb5:4 G5:4 A5:2 C#6:2 E6:2 A6:2 G6:4 E6:4 F6:4 D6:4 F6:4 Bb6:4 A6:8 E6:4 C#6:4",
+           0.85, -0.1);
+    // Brass stabs on the off-beats of the third section.
     for (int b = 16; b < 24; ++b) {
         const auto notes = chordNotes(prog[static_cast<size_t>(b - 16)], 4);
         for (int s : {0, 3, 6, 10, 12}) {
@@ -229,12 +247,10 @@ Pcm bossMusic() {
                 playNote(mix, Voice::Brass, (b * 16 + s) * song.step(), song.step() * 1.5, n, 0.8, 0.15);
         }
     }
-    drums(mix, song, 0, 24, {"X...X...X...X...", "....X.......X..x", "xxxxxxxxxxxxxxxx", "..x...x...x...x."},
+    drums(mix, song, 0, 32, {"X...X...X...X...", "....X.......X..x", "xxxxxxxxxxxxxxxx", "..x...x...x...x."},
           false);
-    for (int b : {0, 8, 16}) crash(mix, b * song.bar(), 1.0);
-    fill(mix, song, 7);
-    fill(mix, song, 15);
-    fill(mix, song, 23);
+    for (int b : {0, 8, 16, 24}) crash(mix, b * song.bar(), 1.0);
+    for (int b : {7, 15, 23, 31}) fill(mix, song, b);
     echo(mix, song.step() * 3, 0.28, 0.22);
     reverb(mix, 0.8, 0.4);
     master(mix, 1.3, 0.85);
