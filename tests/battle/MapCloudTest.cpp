@@ -38,6 +38,7 @@ TEST_F(MapCloudTest, MapPicturesStayOneScreenApartAndCoverTheScreenThroughALongB
 }
 
 TEST_F(MapCloudTest, OneUpperCloudIsOnItsWayAtATimeAndTheOthersWaitAboveTheScreen) {
+    keepPlaneAlive();
     startBattle();
     const auto& upper = layer()->getUpperClouds();
     ASSERT_EQ(upper.size(), vx::FrameCache::shared().sequence("Cloud_%02d.png").size());
@@ -66,6 +67,7 @@ TEST_F(MapCloudTest, OneUpperCloudIsOnItsWayAtATimeAndTheOthersWaitAboveTheScree
 }
 
 TEST_F(MapCloudTest, LowerCloudsAreThirtyTwoAllMovingAndComeBackFromAboveTheTop) {
+    keepPlaneAlive();
     startBattle();
     const auto& lower = layer()->getLowerClouds();
     ASSERT_EQ(lower.size(), 32u);
