@@ -326,29 +326,53 @@ Image airport() {
     return image;
 }
 
+// A cumulus worked out per pixel: soft blobs along the middle, broken up by noise, bright on top
+// and grey-blue underneath, and thin enough at the edges to see the ground through.
 Image cloud(int index) {
     const int w = 256, h = 190;
-    Image shape(w, h);
-    {
-        Pen cr(shape);
-        Scatter s(static_cast<uint32_t>(index * 97));
-        const int puffs = 10 + index % 3 * 3;
-        for (int i = 0; i < puffs; ++i) {
-            const double t = (i + 0.5) / puffs;
-            const double x = 40 + t * (w - 80) + s.range(-14, 14);
-            const double y = h / 2.0 + s.range(-30, 30) * std::sin(t * M_PI);
-            const double r = (26 + 26 * std::sin(t * M_PI)) * s.range(0.8, 1.15);
-            // Soft, see-through puffs: the clouds drift over the ground without hiding the fight.
-            radial2(cr, x - r * 0.3, y - r * 0.45, 0, x, y, r,
-                    {{0, hex(0xFFFFFF, 0.62)},
-                     {0.55, hex(0xF2F6FA, 0.5)},
-                     {0.85, hex(0xC9D6E4, 0.3)},
-                     {1, hex(0xC9D6E4, 0)}});
-            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-            cairo_fill(cr);
+    Scatter s(static_cast<uint32_t>(index * 97));
+    struct Blob {
+        double x, y, r;
+    };
+    std::vector<Blob> blobs;
+    const int count = 5 + index % 3;
+    for (int i = 0; i < count; ++i) {
+        const double t = (i + 0.5) / count;
+        blobs.push_back({36 + t * (w - 72) + s.range(-14, 14), h * 0.58 + s.range(-10, 14),
+                         (22 + 26 * std::sin(t * M_PI)) * s.range(0.8, 1.2)});
+    }
+    // Billows heaped on top.
+    for (int i = 0; i < 3; ++i) {
+        blobs.push_back({s.range(70, w - 70), h * s.range(0.32, 0.45), s.range(20, 34)});
+    }
+    Image image(w, h);
+    cairo_surface_flush(image.surface());
+    unsigned char* data = cairo_image_surface_get_data(image.surface());
+    const int stride = cairo_image_surface_get_stride(image.surface());
+    auto density = [&](double x, double y) {
+        double d = 0;
+        for (const Blob& b : blobs) {
+            const double q = ((x - b.x) * (x - b.x) + (y - b.y) * (y - b.y) * 1.6) / (b.r * b.r);
+            d += std::exp(-q * 1.6);
+        }
+        return d + (fbm(x / 26, y / 26, 600 + static_cast<uint32_t>(index), 4) - 0.5) * 0.9;
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const double v = density(x + 0.5, y + 0.5);
+            const double a = std::clamp((v - 0.25) / 0.6, 0.0, 1.0);
+            if (a <= 0) continue;
+            const double alpha = a * a * (3 - 2 * a) * 0.82;
+            // Denser towards the light (top left) means this point is in the cloud's own shadow.
+            const double shade = std::clamp((density(x - 4.5, y - 6.5) - v) * 0.9 + 0.3, 0.0, 1.0);
+            const Color c = mix(hex(0xFFFFFF), hex(0xAEBFD2), shade);
+            auto ch = [](double q) { return static_cast<uint32_t>(std::clamp(q, 0.0, 1.0) * 255 + 0.5); };
+            row[x] = ch(alpha) << 24 | ch(c.r * alpha) << 16 | ch(c.g * alpha) << 8 | ch(c.b * alpha);
         }
     }
-    return blurred(shape, 2);
+    cairo_surface_mark_dirty(image.surface());
+    return image;
 }
 
 void sky(cairo_t* cr, int w, int h) {
