@@ -149,7 +149,7 @@ Image pausePanel() {
     Image image(kPausePanel.w, kPausePanel.h);
     Pen cr(image);
     pagePlate(cr, kPausePanel.w, kPausePanel.h, "", 0);
-    // The title is drawn in both scripts would crowd it: the word is universal enough as an icon.
+    // No words, so one picture serves both languages: a large pause sign heads the panel.
     for (int side : {-1, 1}) {
         roundedRect(cr, kPausePanel.w / 2.0 + side * 12 - 6, 22, 12, 34, 3);
         setColor(cr, hex(0xFFFFFF, 0.85));

@@ -10,16 +10,17 @@ namespace vx::content {
 namespace {
 
 // One wing from the root outwards to side `side` (-1 left, 1 right), its span scaled by `spanScale`.
+// A delta wing's trailing edge runs straight across, level with the root's.
 void wingPath(cairo_t* cr, const PlaneDesign& d, double side, double spanScale, double span, double root,
               double tip, double sweep, double y0, bool delta, bool forward) {
     const double rootX = d.bodyWidth * 0.4 * side;
     const double tipX = side * span / 2 * spanScale;
     const double tipLead = y0 + (forward ? -sweep * 0.6 : sweep);
+    const double tipTrail = delta ? std::max(tipLead + 2, y0 + root) : tipLead + tip;
     cairo_move_to(cr, rootX, y0);
     cairo_line_to(cr, tipX, tipLead);
-    cairo_line_to(cr, tipX, tipLead + tip);
-    cairo_line_to(cr, rootX, y0 + root + (delta ? 0 : 0));
-    if (delta) cairo_line_to(cr, rootX, y0 + root);
+    cairo_line_to(cr, tipX, tipTrail);
+    cairo_line_to(cr, rootX, y0 + root);
     cairo_close_path(cr);
 }
 
