@@ -15,17 +15,13 @@ bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
-double stickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
-    const double value = SDL_GameControllerGetAxis(pad, axis) / 32767.0;
-    if (std::fabs(value) < kStickDead) return 0;
-    return std::clamp(value, -1.0, 1.0) * kKeyTilt;
-}
-
 }  // namespace
 
-void DesktopInput::setPixelScale(float x, float y) {
-    pixelScaleX_ = x > 0 ? x : 1;
-    pixelScaleY_ = y > 0 ? y : 1;
+void DesktopInput::setWindowGeometry(int width, int height, float pixelScaleX, float pixelScaleY) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    pixelScaleX_ = pixelScaleX > 0 ? pixelScaleX : 1;
+    pixelScaleY_ = pixelScaleY > 0 ? pixelScaleY : 1;
 }
 
 vx::Vec2 DesktopInput::toDesign(float windowX, float windowY) const {
@@ -83,10 +79,8 @@ bool DesktopInput::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID || !findTouch(kMouseFinger)) return true;
             const int x = event.motion.x, y = event.motion.y;
-            int w = 0, h = 0;
-            SDL_GetWindowSize(SDL_GetWindowFromID(event.motion.windowID), &w, &h);
             // A touch that leaves the window ends there.
-            if (x < 0 || y < 0 || x >= w || y >= h) {
+            if (x < 0 || y < 0 || x >= windowWidth_ || y >= windowHeight_) {
                 end(kMouseFinger, 0, 0, true);
             } else {
                 move(kMouseFinger, static_cast<float>(x), static_cast<float>(y));
@@ -101,9 +95,6 @@ bool DesktopInput::handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID);
-            if (!window) window = SDL_GetMouseFocus();
-            if (window) SDL_GetWindowSize(window, &windowWidth_, &windowHeight_);
             const float nx = event.tfinger.x, ny = event.tfinger.y;
             const float x = nx * windowWidth_, y = ny * windowHeight_;
             const bool outside = nx < 0 || ny < 0 || nx >= 1 || ny >= 1;
@@ -152,25 +143,35 @@ bool DesktopInput::handle(const SDL_Event& event) {
     }
 }
 
+vx::Acceleration DesktopInput::tiltReading(int right, int up, double stickX, double stickY) {
+    auto axis = [](int keys, double stick) {
+        if (keys != 0) return keys > 0 ? kKeyTilt : -kKeyTilt;
+        if (std::fabs(stick) < kStickDead) return 0.0;
+        return std::clamp(stick, -1.0, 1.0) * kKeyTilt;
+    };
+    vx::Acceleration reading;
+    reading.x = axis(right, stickX);
+    reading.y = axis(up, -stickY);
+    reading.z = kRestingZ;
+    return reading;
+}
+
 vx::Acceleration DesktopInput::tilt(double timestamp) const {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const int right = keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D];
-    const int left = keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A];
-    const int up = keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W];
-    const int down = keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S];
-    vx::Acceleration reading;
-    reading.x = (right - left) * kKeyTilt;
-    reading.y = (up - down) * kKeyTilt;
-    reading.z = kRestingZ;
-    reading.timestamp = timestamp;
-    // Keys win over the stick on an axis they hold.
+    const int right = (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) -
+                      (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]);
+    const int up =
+        (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) - (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]);
+    // The stick pushed furthest among the connected gamepads.
+    double stickX = 0, stickY = 0;
     for (SDL_GameController* pad : gamepads_) {
-        if (right == left) reading.x += stickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-        // The stick's y grows downward.
-        if (up == down) reading.y -= stickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+        const double x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0;
+        const double y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0;
+        if (std::fabs(x) > std::fabs(stickX)) stickX = x;
+        if (std::fabs(y) > std::fabs(stickY)) stickY = y;
     }
-    reading.x = std::clamp(reading.x, -kKeyTilt, kKeyTilt);
-    reading.y = std::clamp(reading.y, -kKeyTilt, kKeyTilt);
+    vx::Acceleration reading = tiltReading(right, up, stickX, stickY);
+    reading.timestamp = timestamp;
     return reading;
 }
 

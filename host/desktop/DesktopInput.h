@@ -11,12 +11,15 @@
 // the arrow keys, WASD or a gamepad's left stick tilt the "device".
 class DesktopInput {
   public:
-    // Pixels of the render output per window coordinate (HiDPI windows report both).
-    void setPixelScale(float x, float y);
+    // The window in its own coordinates, and the render output's pixels per coordinate (HiDPI
+    // windows differ). Touches beyond the window end; presses on the bars are not touches.
+    void setWindowGeometry(int width, int height, float pixelScaleX, float pixelScaleY);
     // Handles the event when it is input; false for anything else.
     bool handle(const SDL_Event& event);
-    // The tilt reading for this step, in g.
+    // The tilt reading for this step, in g, from the keys held now and the gamepads' sticks.
     vx::Acceleration tilt(double timestamp) const;
+    // Direction keys give +-0.5 g on their axis; a stick (-1..1, y down) counts where no key is held.
+    static vx::Acceleration tiltReading(int right, int up, double stickX, double stickY);
     // Every touch in progress ends where it last was (the window lost focus or the app went away).
     void endAllTouches();
     void closeGamepads();
@@ -37,8 +40,8 @@ class DesktopInput {
     void end(SDL_FingerID finger, float windowX, float windowY, bool useLastLocation);
 
     float pixelScaleX_ = 1, pixelScaleY_ = 1;
+    int windowWidth_ = 0, windowHeight_ = 0;
     std::vector<ActiveTouch> touches_;
     int nextTouchId_ = 0;
     std::vector<SDL_GameController*> gamepads_;
-    int windowWidth_ = 0, windowHeight_ = 0;  // window coordinates, for finger events
 };

@@ -166,7 +166,8 @@ void Window::updateDrawingArea() {
     SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
     SDL_GetWindowSize(window_, &windowW, &windowH);
     if (windowW > 0 && windowH > 0) {
-        input_.setPixelScale(static_cast<float>(pixelW) / windowW, static_cast<float>(pixelH) / windowH);
+        input_.setWindowGeometry(windowW, windowH, static_cast<float>(pixelW) / windowW,
+                                 static_cast<float>(pixelH) / windowH);
     }
     vx::Director::shared().setFrameViewport(drawingArea(pixelW, pixelH, options_.stretch));
 }

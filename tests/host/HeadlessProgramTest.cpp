@@ -125,6 +125,27 @@ TEST_F(HeadlessProgram, TheBackgroundStopsTheGame) {
         << r.lastLine();
 }
 
+TEST_F(HeadlessProgram, BattleShortcutStartsTheChosenBattleOnceTheMenuIsUp) {
+    const ProgramRun r = run("--headless --frames 200 --seed 5 --battle 0 --plane 1 " + profile());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string summary = r.lastLine();
+    EXPECT_NE(summary.find("\"scene\":\"CGameScene\""), std::string::npos) << summary;
+    const auto at = summary.find("\"battleStartFrame\":");
+    ASSERT_NE(at, std::string::npos) << summary;
+    const long startFrame = std::stol(summary.substr(at + 19));
+    EXPECT_GT(startFrame, 60);  // not before the fade brought the menu in
+    EXPECT_LT(startFrame, 200);
+}
+
+TEST_F(HeadlessProgram, TheLanguageOptionPicksThePictures) {
+    const std::string args = "--headless --frames 200 " + profile() + " --screenshot 200:";
+    ASSERT_EQ(run(args + quoted(dir_ / "en.png") + " --lang en").code, 0);
+    ASSERT_EQ(run(args + quoted(dir_ / "zh.png") + " --lang zh").code, 0);
+    ASSERT_EQ(run(args + quoted(dir_ / "env.png"), "LANGUAGE=zh_CN:en").code, 0);
+    EXPECT_NE(slurp(dir_ / "en.png"), slurp(dir_ / "zh.png"));
+    EXPECT_EQ(slurp(dir_ / "env.png"), slurp(dir_ / "zh.png"));
+}
+
 TEST_F(HeadlessProgram, BadInputGetsOneLineAndExitCodeTwo) {
     const fs::path input = script("10 down 1 2\n11 wiggle\n");
     const ProgramRun badScript = run("--headless --frames 20 --input " + quoted(input) + " " + profile());
