@@ -143,7 +143,8 @@ constexpr float kInstant = 1e-6f;
 // Runs the inner action `times` times (0 for ever), each run starting with the time the last left.
 class Repeat : public Composite {
   public:
-    Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
+    Repeat(ActionPtr inner, unsigned times)
+        : inner_(std::move(inner)), times_(times), instant_(inner_->duration() <= kInstant) {}
 
     void start(Node* target) override {
         Composite::start(target);
@@ -152,7 +153,7 @@ class Repeat : public Composite {
     }
     float step(float dt) override {
         if (done_) return dt;
-        if (forever() && inner_->duration() <= kInstant) {
+        if (forever() && instant_) {
             // An instant action repeated for ever runs once a frame instead of hanging the game.
             if (inner_->step(dt) >= 0 && !stopped_) {
                 inner_->stop();
@@ -191,6 +192,7 @@ class Repeat : public Composite {
     bool forever() const { return times_ == 0; }
     ActionPtr inner_;
     unsigned times_;
+    bool instant_;  // the inner action takes no time
     unsigned count_ = 0;
 };
 
