@@ -29,7 +29,7 @@ const ItemLook kLooks[] = {
     {"Item_FireBall_%02d.png", hex(0xE5381E), Symbol::Flame},
     {"Item_IronCurtain_%02d.png", hex(0xD9A21E), Symbol::Wall},
     {"Item_ShieldTaken_%02d.png", hex(0x1EA7E5), Symbol::Bubble},
-    {"Item_TrackRocket_%02d.png", hex(0x8A97A6), Symbol::Rocket},
+    {"Item_TrackRocket_%02d.png", hex(0x12967E), Symbol::Rocket},
     {"Item_SuperGun_%02d.png", hex(0x3B5BE5), Symbol::TripleShot},
     {"Item_Life_%02d.png", hex(0xE8407A), Symbol::Heart},
     {"Item_WingMan_%02d.png", hex(0x8B4FE0), Symbol::Wingmen},
