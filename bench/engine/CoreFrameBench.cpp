@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <vector>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -126,6 +127,31 @@ void BM_BattleFrame(benchmark::State& state) {
     director.reset();
 }
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The hit-test primitive alone: the box of each of 600 turned, scaled nodes.
+void BM_BoundingBoxes(benchmark::State& state) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < kBattleSize; ++i) {
+        Node* n = create<Node>();
+        n->retain();
+        n->setContentSize({40, 40});
+        n->setAnchorPoint({0.5f, 0.5f});
+        n->setPosition(static_cast<float>(i * 37 % 480), static_cast<float>(i * 53 % 800));
+        n->setRotation(static_cast<float>(i % 360));
+        n->setScale(1.5f);
+        nodes.push_back(n);
+    }
+    const Rect probe{200, 300, 80, 80};
+    long hits = 0;
+    for (auto _ : state) {
+        for (const Node* n : nodes) hits += probe.intersects(n->boundingBox()) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations() * kBattleSize);
+    for (Node* n : nodes) n->release();
+    AutoreleasePool::drain();
+}
+BENCHMARK(BM_BoundingBoxes);
 
 // A small picture written once, so the sprites draw real textured quads.
 Texture* benchTexture() {

@@ -163,6 +163,9 @@ private:
     Size contentSize_;
     Vec2 drawOffset_;
     float rotation_ = 0.0f;
+    // Sine and cosine of the last rotation turned into a transform (hit tests ask for boxes often),
+    // kept beside the other transform fields so that a box reads few cache lines.
+    mutable float trigRotation_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     bool visible_ = true;
     bool running_ = false;
@@ -178,8 +181,6 @@ private:
     // none skips the search.
     int scheduledCount_ = 0;
     int actionCount_ = 0;
-    // Sine and cosine of the last rotation turned into a transform: hit tests ask for boxes often.
-    mutable float trigRotation_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
 
     friend class Director;
     friend class Scheduler;
