@@ -100,7 +100,7 @@ TEST_F(BossTest, DispatchCreatesBossOneAndHitsNoBossYet) {
     vx::Node* boss = createBossOfKind(BOSS_ONE);
     ASSERT_NE(dynamic_cast<CBoss*>(boss), nullptr);
     EXPECT_EQ(boss->getTag(), CBoss::kEntityTag);
-    for (int number = 0; number <= 9; ++number) EXPECT_EQ(bossHitOps(number), nullptr) << number;
+    for (int number : {0, 1, 8, 9}) EXPECT_EQ(bossHitOps(number), nullptr) << number;
     EXPECT_EQ(createBossOfKind(0), nullptr);
     EXPECT_EQ(createBossOfKind(9), nullptr);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+namespace vx {
+class Node;
+class Sprite;
+}  // namespace vx
+
+// A picture of a boss's part, placed at `at` in `owner`'s coordinates. A picture the content lacks
+// gives an empty sprite, so the fight goes on with a gap rather than a missing part.
+vx::Sprite* addBossPart(vx::Node* owner, const char* frameName, vx::Vec2 at, int zOrder = 0);
+
+// The empty sprite the explosions of a boss or drone play on.
+vx::Sprite* addEffectSprite(vx::Node* owner, vx::Vec2 at, int zOrder);
+
+// A point of the boss's own coordinates in the battle layer's, for a boss anchored at its centre at
+// scale 1 (where its parts fire from).
+vx::Vec2 bossPointInLayer(const vx::Node& boss, vx::Vec2 local);
+
+// A part now shows its damaged picture; it keeps its picture when the content lacks that one.
+void showDamaged(vx::Sprite* part, const char* frameName);

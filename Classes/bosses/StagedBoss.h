@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bosses/CBossFrame.h"
+#include "engine/Object.h"
+
+// The factory and creation every boss class of two to seven shares: Boss derives from
+// FramedBoss<Boss> and has bossUpdate(float).
+template <class Boss>
+class FramedBoss : public CBossFrame {
+  public:
+    static Boss* createBoss() {
+        Boss* boss = vx::create<Boss>();
+        if (!boss) return nullptr;
+        boss->createSprite();
+        boss->setTag(kEntityTag);
+        return boss;
+    }
+
+    void createSprite() {
+        beginCreation();
+        schedule(&Boss::bossUpdate);
+    }
+
+  protected:
+    // The first step of entering the scene: anchored at its centre, `size` big.
+    void takeShape(vx::Size size) {
+        setAnchorPoint({0.5f, 0.5f});
+        setContentSize(size);
+    }
+};
+
+// A boss whose stages end in explosions on the stage's part: after a break the chain's callback
+// starts the next stage (Boss::bossCallback), after the last the boss shrinks while it explodes and
+// is removed a second after the chain.
+template <class Boss>
+class StagedBoss : public FramedBoss<Boss> {
+  public:
+    void runEffect() {
+        this->runExplosionChain(
+            this->hitPart, [this] { effectCallback(); }, true);
+    }
+
+    void effectCallback() {
+        if (this->state == CBossFrame::kBreakOne || this->state == CBossFrame::kBreakTwo) {
+            this->hitPart = nullptr;
+            static_cast<Boss*>(this)->bossCallback();
+        } else if (this->state == CBossFrame::kFinal) {
+            this->hideAndRemove();
+        }
+    }
+};

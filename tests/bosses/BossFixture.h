@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CombatFixture.h"
+#include "engine/Geometry.h"
+
+namespace vx {
+class Node;
+}
+
+// The combat battlefield with what the boss fights need on top: the music calls, stepping until
+// something happens, and the enemy shots fired since a mark.
+class BossTest : public CombatTest {
+  protected:
+    static constexpr int kBossTag = 12000;
+    static constexpr int kDroneTag = 14000;
+
+    // "op file" of every music call and warning effect, in order.
+    std::vector<std::string> soundLog() const;
+
+    // Steps until `done` holds, at most `maxFrames`; the frames it took, or -1.
+    int stepUntil(const std::function<bool()>& done, int maxFrames);
+
+    // A player bullet that stands still at `at` (speed 0), so it hits whatever it overlaps.
+    class CBullet* shotAt(vx::Vec2 at, int damage = 5);
+
+    // Enemy bullets in the layer now, of one record kind (all kinds for -1).
+    std::vector<class CBullet*> enemyShots(int kind = -1) const;
+    // What a shot was when it was fired (the bullet itself may be gone by the time a test looks).
+    struct FiredShot {
+        BULLET_DATA data;
+        vx::Vec2 start;
+        int tag = 0;
+        int depth = 0;
+        float rotation = 0.0f;
+        int frame = 0;  // counted from 1 within the window
+    };
+    // Steps `frames` frames and gathers the enemy shots fired in them, in order.
+    std::vector<FiredShot> shotsFiredOver(int frames, int kind = -1);
+    // Removes every enemy bullet, so a count after it holds only new shots.
+    void clearEnemyShots() const;
+};
