@@ -16,6 +16,7 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Store.h"
 #include "engine/Texture.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -163,5 +164,6 @@ int runHeadless(const HostOptions& options, GameSession& session) {
                             .c_str());
     std::fflush(stdout);
     hostShutdown();
+    vx::Store::shared().flush();
     return exitCode;
 }

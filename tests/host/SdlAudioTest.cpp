@@ -1,0 +1,90 @@
+// The SDL_mixer audio service on SDL's dummy output device, with the generated sounds.
+#include "engine/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Texture.h"
+
+namespace {
+
+class SdlAudioTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+        audio_ = vx::SdlAudio::open();
+        ASSERT_TRUE(audio_->hasDevice()) << "the dummy device should always open";
+    }
+    void TearDown() override {
+        audio_.reset();
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    std::unique_ptr<vx::SdlAudio> audio_;
+};
+
+TEST_F(SdlAudioTest, MusicPlaysPausesResumesAndStops) {
+    audio_->preloadMusic("sounds/MainUI.ogg");
+    audio_->playMusic("sounds/MainUI.ogg", true);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->pauseMusic();
+    EXPECT_FALSE(audio_->isMusicPlaying());
+    // A new track while paused starts playing rather than staying paused.
+    audio_->playMusic("sounds/Level01.ogg", true);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    EXPECT_EQ(audio_->currentMusic(), "sounds/Level01.ogg");
+    audio_->pauseMusic();
+    audio_->resumeMusic();
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->stopMusic(false);
+    EXPECT_FALSE(audio_->isMusicPlaying());
+    audio_->resumeMusic();  // nothing to resume after a stop
+    EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+TEST_F(SdlAudioTest, VolumesStayWithinZeroAndOne) {
+    audio_->setMusicVolume(0.5f);
+    audio_->setEffectVolume(1.7f);
+    EXPECT_FLOAT_EQ(audio_->getMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(audio_->getEffectVolume(), 1.0f);
+    audio_->setMusicVolume(-2.0f);
+    EXPECT_FLOAT_EQ(audio_->getMusicVolume(), 0.0f);
+}
+
+TEST_F(SdlAudioTest, AMissingSoundIsNamedOnceAndTheRestPlaysOn) {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) audio_->playEffect("sounds/Nothing.ogg");
+    audio_->playMusic("sounds/NoSuchTrack.ogg", true);
+    audio_->playEffect("sounds/Click_01.ogg");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    EXPECT_NE(log.find("sounds/Nothing.ogg"), std::string::npos) << log;
+    EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+TEST_F(SdlAudioTest, AfterShutdownEverythingIsSilentAndHarmless) {
+    audio_->playMusic("sounds/MainUI.ogg", true);
+    audio_->shutdown();
+    EXPECT_FALSE(audio_->hasDevice());
+    audio_->playMusic("sounds/MainUI.ogg", true);
+    audio_->playEffect("sounds/Click_01.ogg");
+    audio_->shutdown();
+}
+
+TEST(SilentAudio, KeepsTheStateWithoutADevice) {
+    auto audio = vx::SdlAudio::silent();
+    EXPECT_FALSE(audio->hasDevice());
+    audio->playMusic("sounds/MainUI.ogg", true);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->pauseMusic();
+    EXPECT_FALSE(audio->isMusicPlaying());
+    audio->resumeMusic();
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->setEffectVolume(0.25f);
+    EXPECT_FLOAT_EQ(audio->getEffectVolume(), 0.25f);
+}
+
+}  // namespace
