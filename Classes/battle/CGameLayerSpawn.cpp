@@ -3,7 +3,9 @@
 #include "battle/CGameLayer.h"
 #include "bosses/BossDispatch.h"
 #include "data/CGlobalData.h"
+#include "enemies/CArmySprite.h"
 #include "enemies/CEnemySprite.h"
+#include "enemies/CHelicopterSprite.h"
 
 void CGameLayer::spawnAirRecord(const FLY_DATA& record) {
     vx::Node* unit = nullptr;
@@ -16,7 +18,7 @@ void CGameLayer::spawnAirRecord(const FLY_DATA& record) {
             break;
         case ENEMY_HELICOPTER_1:
         case ENEMY_HELICOPTER_2:
-            // A helicopter.
+            unit = CHelicopterSprite::createHeli(record.kind, record);
             break;
         case ENEMY_MINE_LAYER:
             unit = CEnemySprite::createEnemy(record.kind, record, WEAPON_MINES);
@@ -33,7 +35,7 @@ void CGameLayer::spawnAirRecord(const FLY_DATA& record) {
 }
 
 void CGameLayer::spawnLandRecord(const LAND_DATA& record) {
-    vx::Node* unit = nullptr;  // a ground unit of record.kind
+    vx::Node* unit = CArmySprite::createArmy(record.kind, record);
     if (unit) addChild(unit, battle_depth::kGroundUnit);
     CGlobalData::getSingleton()->addArmyScore(record.kind);
 }

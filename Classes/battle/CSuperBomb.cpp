@@ -100,8 +100,6 @@ void CSuperBomb::blastLayer() {
             case battle_tag::kAirEnemy:  // also mines
             case battle_tag::kGroundUnit:
             case battle_tag::kHelicopter:
-                // Ground units and helicopters are reached once their classes join hitOpsForTag;
-                // until then this finds no adapter for them and does nothing.
                 if (const HitOps* ops = hitOpsForTag(tag)) ops->underAttack(child, kDamage);
                 break;
             case battle_tag::kEnemyBullet:

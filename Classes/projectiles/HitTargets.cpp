@@ -1,6 +1,8 @@
 #include "projectiles/HitTargets.h"
 
+#include "enemies/CArmySprite.h"
 #include "enemies/CEnemySprite.h"
+#include "enemies/CHelicopterSprite.h"
 #include "engine/Node.h"
 
 namespace {
@@ -10,15 +12,21 @@ constexpr int kGroundUnitTag = 11000;
 constexpr int kHelicopterTag = 13000;
 
 constexpr HitOps kAirEnemyOps = hitOpsByBoundingBox<CEnemySprite>();
+constexpr HitOps kGroundUnitOps = hitOpsByBoundingBox<CArmySprite>();
+constexpr HitOps kHelicopterOps = hitOpsByBoundingBox<CHelicopterSprite>();
 
 }  // namespace
 
-// Ground units (11000), helicopters (13000) and drones (14000, by getCurBoundbox) join this switch
-// when their classes arrive; until then those tags are not hit.
+// Drones (14000, by getCurBoundbox) join this switch when their class arrives; until then that tag
+// is not hit.
 const HitOps* hitOpsForTag(int tag) {
     switch (tag) {
         case kAirEnemyTag:
             return &kAirEnemyOps;
+        case kGroundUnitTag:
+            return &kGroundUnitOps;
+        case kHelicopterTag:
+            return &kHelicopterOps;
         default:
             return nullptr;
     }

@@ -1,0 +1,48 @@
+#include "enemies/EnemySight.h"
+
+#include "engine/Node.h"
+#include "player/CPlayerSprite.h"
+#include "projectiles/Heading.h"
+
+namespace {
+constexpr float kPointingDown = 180.0f;
+}
+
+vx::Node* findPlayerPlane(const vx::Node* layer) {
+    if (!layer) return nullptr;
+    for (vx::Node* child : layer->getChildren())
+        if (child->getTag() == CPlayerSprite::kEntityTag) return child;
+    return nullptr;
+}
+
+CPlayerSprite* touchingPlayerPlane(const vx::Node& unit) {
+    const vx::Node* layer = unit.getParent();
+    if (!layer) return nullptr;
+    const vx::Rect box = unit.boundingBox();
+    for (vx::Node* child : layer->getChildren()) {
+        if (child->getTag() != CPlayerSprite::kEntityTag) continue;
+        auto* plane = static_cast<CPlayerSprite*>(child);
+        if (!plane->isDead() && box.intersects(plane->boundingBox())) return plane;
+    }
+    return nullptr;
+}
+
+bool isInPlayArea(const vx::Node& unit, vx::Size screen, float hudStripHeight) {
+    const vx::Vec2 centre = unit.boundingBox().center();
+    return centre.x > 0.0f && centre.x < screen.width && centre.y > 0.0f &&
+           centre.y < screen.height - hudStripHeight;
+}
+
+float facingRotation(vx::Vec2 from, vx::Vec2 to) {
+    return heading::of(to - from) + kPointingDown;
+}
+
+vx::Vec2 aimAtPlayerPlane(const vx::Node& unit) {
+    const vx::Node* plane = findPlayerPlane(unit.getParent());
+    const vx::Vec2 aim = plane ? (plane->getPosition() - unit.getPosition()).normalized() : vx::Vec2{};
+    return aim.lengthSquared() > 0.0f ? aim : vx::Vec2{0.0f, -1.0f};
+}
+
+vx::Vec2 turnedClockwise(vx::Vec2 offset, float rotation) {
+    return offset.rotated(-vx::degreesToRadians(rotation));
+}

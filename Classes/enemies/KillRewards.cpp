@@ -1,0 +1,35 @@
+#include "enemies/KillRewards.h"
+
+#include "data/CGlobalData.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "projectiles/CAssess.h"
+#include "projectiles/CItemSprite.h"
+
+namespace {
+constexpr double kRemarkChance = 0.5;  // above it the second remark picture
+constexpr double kDropChance = 0.6;
+}  // namespace
+
+void showKillPopups(vx::Node* layer, vx::Vec2 anchor, float height, int noticeKind) {
+    if (!layer) return;
+    ASSESS_DATA remark;
+    remark.kind = vx::Random::uniform() > kRemarkChance ? 1 : 0;
+    remark.point = anchor;
+    ASSESS_DATA notice;
+    notice.kind = noticeKind;
+    notice.point = anchor + vx::Vec2{0.0f, height * 0.5f};
+    for (const ASSESS_DATA& popup : {remark, notice})
+        if (CAssess* node = CAssess::createAssess(popup)) layer->addChild(node, CAssess::kDepth);
+}
+
+void dropRewardItem(vx::Node* layer, vx::Vec2 where) {
+    CGlobalData* global = CGlobalData::getSingleton();
+    if (!layer || !global->isDropItem() || vx::Random::uniform() >= kDropChance) return;
+    global->recordDropTime();
+    // ITEM_NONE lets the pickup choose its own kind.
+    if (CItemSprite* item = CItemSprite::createItem(ITEM_NONE)) {
+        item->setPosition(where);
+        layer->addChild(item, CItemSprite::kDepth);
+    }
+}
