@@ -100,6 +100,9 @@ void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool batc
 
 void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
     drawCalls_ = 0;
+    // The whole output, whatever SDL kept from before a resize or a fullscreen switch: the clip
+    // below is in output pixels and SDL intersects it with its viewport.
+    SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
