@@ -5,6 +5,7 @@
 
 #include "EnemiesFixture.h"
 #include "enemies/CArmySprite.h"
+#include "enemies/CHelicopterSprite.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
@@ -276,4 +277,22 @@ TEST_F(ArmyTest, KindsWithoutTheirPicturesAreNotCreated) {
         EXPECT_EQ(CArmySprite::createArmy(static_cast<ARMY_KINDS>(kind), record), nullptr) << kind;
     }
     step();
+}
+
+// A player's rocket looks for its target among the battle's children: a covered unit is passed over,
+// the helicopter behind it is taken, and the unit once its cover has opened.
+TEST_F(ArmyTest, PlayerRocketsPassOverACoveredUnitUntilItsCoverOpens) {
+    CArmySprite* covered = addTank(ARMY_TANK_4, {240.0f, 600.0f});
+    CHelicopterSprite* heli = addHeli(ENEMY_HELICOPTER_1, {400.0f, 600.0f});
+    step();
+    CBullet* first = fire(CBullet::kPlayerTag, BULLET_TRACK_ROCKET, {240.0f, 100.0f}, {0.0f, 1.0f}, 100.0f);
+    step();
+    EXPECT_EQ(first->getTarget(), heli);
+    EXPECT_EQ(first->getTargetTag(), CHelicopterSprite::kEntityTag);
+
+    ASSERT_TRUE(stepUntil([&] { return covered->getState() == CArmySprite::kActive; }, 120));
+    CBullet* second = fire(CBullet::kPlayerTag, BULLET_TRACK_ROCKET, {100.0f, 100.0f}, {0.0f, 1.0f}, 100.0f);
+    step();
+    EXPECT_EQ(second->getTarget(), covered) << "ground units come first in the layer's order";
+    EXPECT_EQ(second->getTargetTag(), CArmySprite::kEntityTag);
 }
