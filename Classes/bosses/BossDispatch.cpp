@@ -1,6 +1,10 @@
 #include "bosses/BossDispatch.h"
 
 #include "bosses/CBoss.h"
+#include "bosses/CBossFive.h"
+#include "bosses/CBossFour.h"
+#include "bosses/CBossSix.h"
+#include "bosses/CBossThree.h"
 #include "bosses/CBossTwo.h"
 
 // Bosses two to seven add one case to each switch: createBoss() and hitOpsByCurBoundbox<CBossN>().
@@ -11,6 +15,14 @@ vx::Node* createBossOfKind(int bossNumber) {
             return CBoss::createBoss(BOSS_ONE);
         case BOSS_TWO:
             return CBossTwo::createBoss();
+        case BOSS_THREE:
+            return CBossThree::createBoss();
+        case BOSS_FOUR:
+            return CBossFour::createBoss();
+        case BOSS_FIVE:
+            return CBossFive::createBoss();
+        case BOSS_SIX:
+            return CBossSix::createBoss();
         default:
             return nullptr;
     }
@@ -18,9 +30,21 @@ vx::Node* createBossOfKind(int bossNumber) {
 
 const HitOps* bossHitOps(int bossNumber) {
     static constexpr HitOps kBossTwoOps = hitOpsByCurBoundbox<CBossTwo>();
+    static constexpr HitOps kBossThreeOps = hitOpsByCurBoundbox<CBossThree>();
+    static constexpr HitOps kBossFourOps = hitOpsByCurBoundbox<CBossFour>();
+    static constexpr HitOps kBossFiveOps = hitOpsByCurBoundbox<CBossFive>();
+    static constexpr HitOps kBossSixOps = hitOpsByCurBoundbox<CBossSix>();
     switch (bossNumber) {
         case BOSS_TWO:
             return &kBossTwoOps;
+        case BOSS_THREE:
+            return &kBossThreeOps;
+        case BOSS_FOUR:
+            return &kBossFourOps;
+        case BOSS_FIVE:
+            return &kBossFiveOps;
+        case BOSS_SIX:
+            return &kBossSixOps;
         default:
             return nullptr;
     }

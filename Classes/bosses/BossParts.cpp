@@ -25,3 +25,8 @@ vx::Vec2 bossPointInLayer(const vx::Node& boss, vx::Vec2 local) {
     const vx::Size size = boss.getContentSize();
     return boss.getPosition() - vx::Vec2{size.width * 0.5f, size.height * 0.5f} + local;
 }
+
+vx::Sprite* partNumber(int number, std::initializer_list<vx::Sprite*> parts) {
+    if (number < 1 || number > static_cast<int>(parts.size())) return nullptr;
+    return *(parts.begin() + (number - 1));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/Geometry.h"
 
 namespace vx {
@@ -17,6 +19,9 @@ vx::Sprite* addEffectSprite(vx::Node* owner, vx::Vec2 at, int zOrder);
 // A point of the boss's own coordinates in the battle layer's, for a boss anchored at its centre at
 // scale 1 (where its parts fire from).
 vx::Vec2 bossPointInLayer(const vx::Node& boss, vx::Vec2 local);
+
+// Part `number` (counted from 1) of `parts`; null outside them.
+vx::Sprite* partNumber(int number, std::initializer_list<vx::Sprite*> parts);
 
 // A part now shows its damaged picture; it keeps its picture when the content lacks that one.
 void showDamaged(vx::Sprite* part, const char* frameName);

@@ -238,10 +238,7 @@ void CBossTwo::fireBurstsAndSpirals(float dt) {
 }
 
 void CBossTwo::underAttack(int damage) {
-    if (!isCheck()) return;
-    startHitFlash();
-    hp -= damage;
-    if (hp >= 1) return;
+    if (!hitEndsStage(damage)) return;
     if (state == kStageOne) {
         state = kBreakOne;
         hp = kStageHitPoints;

@@ -22,6 +22,14 @@ class FramedBoss : public CBossFrame {
     }
 
   protected:
+    // A hit while the boss can be hit: the flash, then the damage. True when it ends the stage.
+    bool hitEndsStage(int damage) {
+        if (!static_cast<const Boss*>(this)->isCheck()) return false;
+        startHitFlash();
+        hp -= damage;
+        return hp < 1;
+    }
+
     // The first step of entering the scene: anchored at its centre, `size` big.
     void takeShape(vx::Size size) {
         setAnchorPoint({0.5f, 0.5f});

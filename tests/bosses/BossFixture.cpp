@@ -1,5 +1,6 @@
 #include "BossFixture.h"
 
+#include "enemies/CEnemySprite.h"
 #include "engine/Audio.h"
 #include "projectiles/CBullet.h"
 
@@ -48,4 +49,9 @@ std::vector<BossTest::FiredShot> BossTest::shotsFiredOver(int frames, int kind) 
         }
     }
     return fired;
+}
+
+void BossTest::clearField() const {
+    clearEnemyShots();
+    for (vx::Node* escort : tagged(CEnemySprite::kEntityTag)) escort->removeFromParent(true);
 }

@@ -42,4 +42,6 @@ class BossTest : public CombatTest {
     std::vector<FiredShot> shotsFiredOver(int frames, int kind = -1);
     // Removes every enemy bullet, so a count after it holds only new shots.
     void clearEnemyShots() const;
+    // Removes the escorts and every enemy bullet, so a test shot can only meet the boss.
+    void clearField() const;
 };

@@ -1,0 +1,180 @@
+#include "bosses/CBossFive.h"
+
+#include "bosses/BossParts.h"
+#include "bosses/BossVolleys.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+constexpr vx::Size kSize{400.0f, 283.0f};
+constexpr int kOverDepth = 11;  // the gun and the explosions, over the parts
+constexpr int kStageOneHP = 15000;
+constexpr int kStageTwoHP = 15000;
+constexpr int kStageThreeHP = 9000;
+// Endless cycles grow from smaller bases for the first two stages.
+constexpr int kStageOneEndlessBase = 8000;
+constexpr int kStageTwoEndlessBase = 8000;
+constexpr int kStageThreeEndlessBase = 9000;
+// Its stages fly 35 points under their marks (H x 0.8, H x 0.65), higher than its entry ends.
+constexpr float kStageDrop = 35.0f;
+constexpr int kShotDepth = 30;
+constexpr int kRocketDepth = 31;
+constexpr int kLaserDepth = 35;
+constexpr int kLaserDamage = 26;
+constexpr float kAimTime = 0.5f;
+constexpr float kDropInterval = 1.0f;  // counted at twice the frame time: a shot every 0.5 s
+constexpr float kDropSpeed = 150.0f;
+constexpr int kDropDamage = 16;
+constexpr float kRocketInterval = 2.0f;
+constexpr float kRocketSpeed = 250.0f;
+constexpr int kRocketDamage = 26;
+
+}  // namespace
+
+void CBossFive::onEnter() {
+    takeShape(kSize);
+    const float w = kSize.width;
+    const float h = kSize.height;
+    const float W = winSize.width;
+    const float H = winSize.height;
+
+    // The hidden base only lends its colour to the flash.
+    baseSprite = addBossPart(this, "Boss05_Base.png", {w * 0.5f, h * 0.5f}, kOverDepth);
+    baseSprite->setVisible(false);
+    const vx::Size base = baseSprite->getContentSize();
+    body1 = addBossPart(this, "Boss05_Body01_01.png", {w * 0.5f, h * 0.503f});
+    body2 = addBossPart(this, "Boss05_Body02_01.png", {w * 0.235f, h * 0.623f});
+    body3 = addBossPart(this, "Boss05_Body03_01.png", {w * 0.765f, h * 0.623f});
+    body4 = addBossPart(this, "Boss05_Body04_01.png", {w * 0.5f, h * 0.095f});
+    gunSprite =
+        addBossPart(this, "Boss05_Gun01_01.png", {base.width * 0.5f, base.height * 0.49f}, kOverDepth);
+    gunSprite->setAnchorPoint({0.5f, 0.7f});
+    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kOverDepth);
+
+    hitPart = nullptr;
+    hp = stageHitPoints(kStageOneHP, kStageOneEndlessBase);
+    escortTimer = 0.0f;
+    // From below the bottom-left corner across the screen, out at the top and back down.
+    setPosition(0.0f, -h);
+    setScale(1.5f);
+    runAction(vx::sequence(vx::delay(3.0f), vx::moveTo(3.0f, {W * 0.5f, H * 1.2f - 70.0f}),
+                           vx::spawn(vx::scaleTo(1.0f, 1.0f), vx::moveTo(2.0f, {W * 0.5f, H * 0.8f - 70.0f})),
+                           vx::moveTo(0.5f, {W * 0.2f, H * 0.8f - 70.0f}),
+                           vx::callFunc(this, &CBossFive::bossCallback)));
+
+    setFlashParts({}, true);
+    finishEntering(1.0f);
+    vx::Node::onEnter();
+}
+
+vx::Sprite* CBossFive::getBody(int number) const {
+    return partNumber(number, {body1, body2, body3, body4});
+}
+
+void CBossFive::startGunLoop() {
+    gunSprite->runAction(
+        vx::repeatForever(vx::sequence(vx::callFunc(this, &CBossFive::lockTarget), vx::delay(0.5f),
+                                       vx::callFunc(this, &CBossFive::lockFire), vx::delay(0.5f))));
+}
+
+// A turn under way stays where it got to; the next stage's loop starts from there.
+void CBossFive::stopGun() {
+    gunSprite->stopAllActions();
+}
+
+void CBossFive::lockTarget() {
+    aimAtPlayer(gunSprite, getPosition(), kAimTime);
+}
+
+void CBossFive::lockFire() {
+    fireGunLaser(getParent(), gunSprite->getRotation(), getPosition(), kLaserDamage, kLaserDepth);
+}
+
+void CBossFive::bossCallback() {
+    const float W = winSize.width;
+    const float H = winSize.height;
+    switch (state) {
+        case kEntry:
+            stageAction = runAction(
+                vx::repeatForever(vx::sequence(vx::moveTo(2.0f, {W * 0.8f, H * 0.8f - kStageDrop}),
+                                               vx::moveTo(2.0f, {W * 0.2f, H * 0.8f - kStageDrop}))));
+            hitPart = body4;
+            status = kStatusFighting;
+            state = kStageOne;
+            startGunLoop();
+            break;
+        case kBreakOne:
+            startGunLoop();
+            state = kStageTwo;
+            hitPart = body2;
+            break;
+        case kBreakTwo:
+            startGunLoop();
+            state = kStageThree;
+            hitPart = body3;
+            break;
+        default:
+            break;
+    }
+}
+
+void CBossFive::bossUpdate(float dt) {
+    const vx::Vec2 at = getPosition();
+    if (state == kStageOne) {
+        fireTimer += 2.0f * dt;
+        if (fireTimer > kDropInterval) {
+            fireTimer = 0.0f;
+            fireShot(BULLET_PLAIN_10, kDropSpeed, {0.0f, -1.0f}, kDropDamage,
+                     at - vx::Vec2{0.0f, kSize.height * 0.4f}, kShotDepth);
+        }
+    } else if (state == kStageTwo || state == kStageThree) {
+        fireTimer += dt;
+        if (fireTimer > kRocketInterval) {
+            fireTimer = 0.0f;
+            // Two rockets from under the wing of the stage, sideways away from the boss.
+            const bool left = state == kStageTwo;
+            const vx::Vec2 sideways{left ? -1.0f : 1.0f, 0.0f};
+            const float y = at.y + kSize.height * 0.165f;
+            const float outer = kSize.width * (left ? -0.225f : 0.225f);
+            const float inner = kSize.width * (left ? -0.11f : 0.11f);
+            fireShot(BULLET_TRACK_ROCKET, kRocketSpeed, sideways, kRocketDamage, {at.x + outer, y},
+                     kRocketDepth);
+            fireShot(BULLET_TRACK_ROCKET, kRocketSpeed, sideways, kRocketDamage, {at.x + inner, y},
+                     kRocketDepth);
+        }
+    }
+    frameUpkeep(dt);
+}
+
+void CBossFive::underAttack(int damage) {
+    if (!hitEndsStage(damage)) return;
+    const float W = winSize.width;
+    const float H = winSize.height;
+    stopGun();
+    switch (state) {
+        case kStageOne:
+            state = kBreakOne;
+            hp = stageHitPoints(kStageTwoHP, kStageTwoEndlessBase);
+            stopAction(stageAction);
+            stageAction = nullptr;
+            showDamaged(body1, "Boss05_Body01_02.png");
+            showDamaged(body4, "Boss05_Body04_02.png");
+            runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - kStageDrop}));
+            break;
+        case kStageTwo:
+            state = kBreakTwo;
+            hp = stageHitPoints(kStageThreeHP, kStageThreeEndlessBase);
+            showDamaged(body2, "Boss05_Body02_02.png");
+            stopAllActions();
+            runAction(vx::moveTo(2.0f, {W * 0.25f, H * 0.65f - kStageDrop}));
+            break;
+        default:
+            state = kFinal;
+            status = kStatusBreaking;
+            showDamaged(body3, "Boss05_Body03_02.png");
+            stopAllActions();
+            break;
+    }
+    runEffect();
+}

@@ -1,0 +1,177 @@
+#include "bosses/CBossFour.h"
+
+#include "bosses/BossParts.h"
+#include "bosses/BossVolleys.h"
+#include "engine/Actions.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "projectiles/CBullet.h"
+
+namespace {
+
+constexpr vx::Size kSize{404.0f, 290.0f};
+// Endless cycles grow from smaller bases than the campaign values.
+constexpr int kStageOneHP = 15000;
+constexpr int kStageOneEndlessBase = 10000;
+constexpr int kStageTwoHP = 20000;
+constexpr int kStageTwoEndlessBase = 15000;
+constexpr int kShotDepth = 30;
+constexpr int kRocketDepth = 31;
+constexpr int kFastDepth = 35;
+constexpr BULLET_KINDS kShotKind = BULLET_PLAIN_03;
+constexpr float kShotSpeed = 150.0f;
+constexpr int kShotDamage = 14;
+constexpr float kSpreadInterval = 1.0f;
+constexpr float kRingInterval = 2.0f;
+constexpr int kRingShots = 8;
+constexpr float kRingSpeed = 300.0f;
+constexpr float kRocketInterval = 2.0f;
+constexpr float kRocketSpeed = 250.0f;
+constexpr int kRocketDamage = 24;
+constexpr float kStreamSpeedRange = 100.0f;
+constexpr float kStreamStep = 18.0f;
+constexpr int kStreamDirections = 6;
+constexpr float kStreamInterval = 0.2f;
+
+}  // namespace
+
+void CBossFour::onEnter() {
+    takeShape(kSize);
+    const float w = kSize.width;
+    const float h = kSize.height;
+    const float W = winSize.width;
+    const float H = winSize.height;
+
+    // The hidden base only lends its colour to the flash.
+    baseSprite = addBossPart(this, "Boss04_Base.png", {w * 0.5f, h * 0.5f}, kDepth);
+    baseSprite->setVisible(false);
+    body1 = addBossPart(this, "Boss04_Body01_01.png", {w * 0.5f, h * 0.703f});
+    body2 = addBossPart(this, "Boss04_Body02_01.png", {w * 0.5f, h * 0.203f});
+    leftTurret = addBossPart(this, "Boss04_Body03_01.png", {w * 0.094f, h * 0.6f});
+    rightTurret = addBossPart(this, "Boss04_Body03_01.png", {w * 0.906f, h * 0.6f});
+    bottomTurret = addBossPart(this, "Boss04_Body03_01.png", {w * 0.5f, h * 0.062f});
+    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
+
+    hitPart = nullptr;
+    hp = stageHitPoints(kStageOneHP, kStageOneEndlessBase);
+    escortTimer = 0.0f;
+    ringTimer = 0.0f;
+    // From below the bottom-right corner across the screen, out at the top and back down.
+    setPosition(W, -h);
+    setScale(1.5f);
+    runAction(vx::sequence(vx::delay(3.0f), vx::moveTo(3.0f, {W * 0.5f, H * 1.2f - 70.0f}),
+                           vx::spawn(vx::scaleTo(2.0f, 1.0f), vx::moveTo(2.0f, {W * 0.5f, H * 0.8f - 70.0f})),
+                           vx::moveTo(0.5f, {W * 0.3f, H * 0.8f - 70.0f}),
+                           vx::callFunc(this, &CBossFour::bossCallback)));
+
+    setFlashParts({}, true);
+    finishEntering(1.0f);
+    vx::Node::onEnter();
+}
+
+vx::Sprite* CBossFour::getTurret(int i) const {
+    switch (i) {
+        case 0:
+            return leftTurret;
+        case 1:
+            return rightTurret;
+        case 2:
+            return bottomTurret;
+        default:
+            return nullptr;
+    }
+}
+
+void CBossFour::bossCallback() {
+    const float W = winSize.width;
+    const float H = winSize.height;
+    if (state == kEntry) {
+        stageAction = runAction(vx::repeatForever(vx::sequence(
+            vx::moveTo(3.0f, {W * 0.7f, H * 0.8f - 70.0f}), vx::moveTo(3.0f, {W * 0.3f, H * 0.8f - 70.0f}))));
+        hitPart = body2;
+        status = kStatusFighting;
+        state = kStageOne;
+    } else if (state == kBreakOne) {
+        directionCount = 0;
+        runAction(vx::repeatForever(vx::sequence(
+            vx::callFunc(this, &CBossFour::stage2Direction), vx::callFunc(this, &CBossFour::stage2Fire),
+            vx::delay(kStreamInterval), vx::callFunc(this, &CBossFour::stage2Fire),
+            vx::delay(kStreamInterval), vx::callFunc(this, &CBossFour::stage2Fire))));
+        state = kStageTwo;
+        hitPart = body1;
+    }
+}
+
+// One speed per direction: every shot of a direction flies alike.
+void CBossFour::stage2Direction() {
+    shotData = BULLET_DATA();
+    shotData.kind = kShotKind;
+    shotData.damage = kShotDamage;
+    shotData.speed = kShotSpeed + static_cast<float>(vx::Random::uniform()) * kStreamSpeedRange;
+    shotData.direction = sweepDirection(kStreamStep * static_cast<float>(directionCount));
+    if (++directionCount >= kStreamDirections) directionCount = 0;
+}
+
+// From the lower edge of the left turret.
+void CBossFour::stage2Fire() {
+    const vx::Vec2 edge{0.0f, leftTurret->getContentSize().height * 0.5f};
+    CBullet::launch(getParent(), CBullet::kEnemyTag, shotData, shotData.kind,
+                    bossPointInLayer(*this, leftTurret->getPosition()) - edge, kFastDepth);
+}
+
+// The rings pause through the break; their timer keeps its value across it.
+void CBossFour::fireRingIfDue(float dt) {
+    ringTimer += dt;
+    if (!(ringTimer > kRingInterval)) return;
+    ringTimer = 0.0f;
+    fireRing(getParent(), kRingShots, kShotKind, kRingSpeed, kShotDamage,
+             getPosition() - vx::Vec2{0.0f, kSize.height * 0.034f}, kFastDepth);
+}
+
+void CBossFour::bossUpdate(float dt) {
+    const vx::Vec2 at = getPosition();
+    if (state == kStageOne) {
+        fireTimer += dt;
+        if (fireTimer > kSpreadInterval) {
+            fireTimer = 0.0f;
+            const float offset = bottomTurret->getContentSize().width * 0.3f;
+            const float y = at.y - kSize.height * 0.5f;
+            for (int i = 0; i < 3; ++i) {
+                const vx::Vec2 direction = vx::Vec2{static_cast<float>(i - 1), -1.0f}.normalized();
+                fireShot(kShotKind, kShotSpeed, direction, kShotDamage, {at.x - offset, y}, kShotDepth);
+                fireShot(kShotKind, kShotSpeed, direction, kShotDamage, {at.x + offset, y}, kShotDepth);
+            }
+        }
+        fireRingIfDue(dt);
+    } else if (state == kStageTwo) {
+        fireTimer += dt;
+        if (fireTimer > kRocketInterval) {
+            fireTimer = 0.0f;
+            fireShot(BULLET_TRACK_ROCKET, kRocketSpeed, {-1.0f, 0.0f}, kRocketDamage, at, kRocketDepth);
+        }
+        fireRingIfDue(dt);
+    }
+    frameUpkeep(dt);
+}
+
+void CBossFour::underAttack(int damage) {
+    if (!hitEndsStage(damage)) return;
+    if (state == kStageOne) {
+        state = kBreakOne;
+        hp = stageHitPoints(kStageTwoHP, kStageTwoEndlessBase);
+        showDamaged(body2, "Boss04_Body02_02.png");
+        showDamaged(bottomTurret, "Boss04_Body03_02.png");
+        stopAction(stageAction);
+        stageAction = nullptr;
+        runAction(vx::moveTo(2.0f, {winSize.width * 0.5f, winSize.height * 0.65f - 70.0f}));
+    } else {
+        showDamaged(body1, "Boss04_Body01_02.png");
+        showDamaged(leftTurret, "Boss04_Body03_02.png");
+        showDamaged(rightTurret, "Boss04_Body03_02.png");
+        state = kFinal;
+        status = kStatusBreaking;
+        hp = 0;
+        stopAllActions();
+    }
+    runEffect();
+}
