@@ -1,5 +1,6 @@
 #include "app/Music.h"
 #include "enemies/CEnemySprite.h"
+#include "enemies/EnemySight.h"
 #include "engine/Random.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
@@ -94,16 +95,9 @@ void CEnemySprite::fireShot(BULLET_DATA shot, BULLET_KINDS buildKind) {
 
 void CEnemySprite::boundPlayer() {
     if (state > kActive) return;
-    vx::Node* parent = getParent();
-    if (!parent) return;
-    const vx::Rect box = boundingBox();
-    for (vx::Node* child : parent->getChildren()) {
-        if (child->getTag() != CPlayerSprite::kEntityTag) continue;
-        auto* plane = static_cast<CPlayerSprite*>(child);
-        if (plane->isDead() || !box.intersects(plane->boundingBox())) continue;
-        Music::playExplode1Effect();
-        plane->underAttack(enemyData.damage);
-        die(getPosition());
-        return;
-    }
+    CPlayerSprite* plane = touchingPlayerPlane(*this);
+    if (!plane) return;
+    Music::playExplode1Effect();
+    plane->underAttack(enemyData.damage);
+    die(getPosition());
 }

@@ -6,7 +6,7 @@ namespace vx {
 class Node;
 }
 
-// What a destroyed helicopter or ground unit leaves on the battle layer besides its wreck.
+// What a destroyed enemy leaves on the battle layer besides its wreck.
 
 // The two kill popups: a remark (kind 0 or 1, drawn at random) at `anchor`, then the kill notice
 // `noticeKind` half `height` higher. Nothing without a layer.
