@@ -3,6 +3,7 @@
 #include "bosses/CBoss.h"
 #include "bosses/CBossFive.h"
 #include "bosses/CBossFour.h"
+#include "bosses/CBossSeven.h"
 #include "bosses/CBossSix.h"
 #include "bosses/CBossThree.h"
 #include "bosses/CBossTwo.h"
@@ -23,6 +24,8 @@ vx::Node* createBossOfKind(int bossNumber) {
             return CBossFive::createBoss();
         case BOSS_SIX:
             return CBossSix::createBoss();
+        case BOSS_SEVEN:
+            return CBossSeven::createBoss();
         default:
             return nullptr;
     }
@@ -34,6 +37,7 @@ const HitOps* bossHitOps(int bossNumber) {
     static constexpr HitOps kBossFourOps = hitOpsByCurBoundbox<CBossFour>();
     static constexpr HitOps kBossFiveOps = hitOpsByCurBoundbox<CBossFive>();
     static constexpr HitOps kBossSixOps = hitOpsByCurBoundbox<CBossSix>();
+    static constexpr HitOps kBossSevenOps = hitOpsByCurBoundbox<CBossSeven>();
     switch (bossNumber) {
         case BOSS_TWO:
             return &kBossTwoOps;
@@ -45,6 +49,8 @@ const HitOps* bossHitOps(int bossNumber) {
             return &kBossFiveOps;
         case BOSS_SIX:
             return &kBossSixOps;
+        case BOSS_SEVEN:
+            return &kBossSevenOps;
         default:
             return nullptr;
     }

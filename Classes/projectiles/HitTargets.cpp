@@ -1,5 +1,6 @@
 #include "projectiles/HitTargets.h"
 
+#include "bosses/CDrone.h"
 #include "enemies/CArmySprite.h"
 #include "enemies/CEnemySprite.h"
 #include "enemies/CHelicopterSprite.h"
@@ -14,11 +15,11 @@ constexpr int kHelicopterTag = 13000;
 constexpr HitOps kAirEnemyOps = hitOpsByBoundingBox<CEnemySprite>();
 constexpr HitOps kGroundUnitOps = hitOpsByBoundingBox<CArmySprite>();
 constexpr HitOps kHelicopterOps = hitOpsByBoundingBox<CHelicopterSprite>();
+constexpr HitOps kDroneOps = hitOpsByCurBoundbox<CDrone>();
 
 }  // namespace
 
-// Drones (14000, by getCurBoundbox) join this switch when their class arrives; until then that tag
-// is not hit.
+// Drones (14000) are hit on their getCurBoundbox.
 const HitOps* hitOpsForTag(int tag) {
     switch (tag) {
         case kAirEnemyTag:
@@ -27,6 +28,8 @@ const HitOps* hitOpsForTag(int tag) {
             return &kGroundUnitOps;
         case kHelicopterTag:
             return &kHelicopterOps;
+        case CDrone::kEntityTag:
+            return &kDroneOps;
         default:
             return nullptr;
     }

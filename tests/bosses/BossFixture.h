@@ -6,6 +6,7 @@
 
 #include "CombatFixture.h"
 #include "engine/Geometry.h"
+#include "projectiles/CBullet.h"
 
 namespace vx {
 class Node;
@@ -44,4 +45,38 @@ class BossTest : public CombatTest {
     void clearEnemyShots() const;
     // Removes the escorts and every enemy bullet, so a test shot can only meet the boss.
     void clearField() const;
+};
+
+// One boss of class Boss on the battlefield.
+template <class Boss>
+class OneBossTest : public BossTest {
+  protected:
+    Boss* addBoss(int level) {
+        useLevel(level);  // bullets test the boss of their level
+        boss = Boss::createBoss();
+        field()->addChild(boss, Boss::kDepth);
+        return boss;
+    }
+    void reach(int state) {
+        ASSERT_GT(stepUntil([&] { return boss->getState() == state; }, 60 * 25), 0) << "state " << state;
+    }
+    // A part's box in the battle layer.
+    vx::Rect boxOf(const vx::Node* part) const {
+        vx::Rect box = part->boundingBox();
+        box.origin += boss->getPosition() -
+                      vx::Vec2{boss->getContentSize().width * 0.5f, boss->getContentSize().height * 0.5f};
+        return box;
+    }
+    // Whether a still player shot in the middle of `part` is spent on the boss within a frame.
+    bool shotOnPartHits(const vx::Node* part) {
+        clearField();
+        const int before = boss->getHP();
+        CBullet* shot = shotAt(boxOf(part).center(), 1);
+        step();
+        const bool spent = shot->getState() == CBullet::kFinished;
+        EXPECT_EQ(spent, boss->getHP() == before - 1);
+        shot->removeFromParent(true);
+        return spent;
+    }
+    Boss* boss = nullptr;
 };

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(BossesTwoToSix, BossStagesTest,
                                     (std::get<1>(info.param) ? "Endless" : "Campaign");
                          });
 
-TEST_F(BossTest, DispatchBuildsEachBossOfTwoToSixWithItsHitTest) {
-    for (int kind = BOSS_TWO; kind <= BOSS_SIX; ++kind) {
+TEST_F(BossTest, DispatchBuildsEachBossOfTwoToSevenWithItsHitTest) {
+    for (int kind = BOSS_TWO; kind <= BOSS_SEVEN; ++kind) {
         vx::Node* boss = createBossOfKind(kind);
         ASSERT_NE(dynamic_cast<CBossFrame*>(boss), nullptr) << kind;
         EXPECT_EQ(boss->getTag(), kBossTag);

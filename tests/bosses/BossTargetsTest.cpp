@@ -17,39 +17,6 @@
 
 namespace {
 
-template <class Boss>
-class OneBossTest : public BossTest {
-  protected:
-    Boss* addBoss(int level) {
-        useLevel(level);  // bullets test the boss of their level
-        boss = Boss::createBoss();
-        field()->addChild(boss, Boss::kDepth);
-        return boss;
-    }
-    void reach(int state) {
-        ASSERT_GT(stepUntil([&] { return boss->getState() == state; }, 60 * 25), 0) << "state " << state;
-    }
-    // A part's box in the battle layer.
-    vx::Rect boxOf(const vx::Node* part) const {
-        vx::Rect box = part->boundingBox();
-        box.origin += boss->getPosition() -
-                      vx::Vec2{boss->getContentSize().width * 0.5f, boss->getContentSize().height * 0.5f};
-        return box;
-    }
-    // Whether a still player shot in the middle of `part` is spent on the boss within a frame.
-    bool shotOnPartHits(const vx::Node* part) {
-        clearField();
-        const int before = boss->getHP();
-        CBullet* shot = shotAt(boxOf(part).center(), 1);
-        step();
-        const bool spent = shot->getState() == CBullet::kFinished;
-        EXPECT_EQ(spent, boss->getHP() == before - 1);
-        shot->removeFromParent(true);
-        return spent;
-    }
-    Boss* boss = nullptr;
-};
-
 bool shows(const vx::Sprite* sprite, const char* frame) {
     return sprite->isFrameDisplayed(vx::FrameCache::shared().frame(frame));
 }

@@ -23,25 +23,13 @@ float headingOf(vx::Vec2 d) {
     return std::atan2(d.x, d.y) * 57.29578f;
 }
 
-class BossTwoTest : public BossTest {
+class BossTwoTest : public OneBossTest<CBossTwo> {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        useLevel(2);  // bullets test the boss of their level
-    }
-    CBossTwo* addBoss() {
-        boss = CBossTwo::createBoss();
-        field()->addChild(boss, CBossTwo::kDepth);
-        return boss;
-    }
-    void reach(int state, int maxSeconds) {
-        ASSERT_GT(stepUntil([&] { return boss->getState() == state; }, 60 * maxSeconds), 0)
-            << "state " << state;
-    }
+    CBossTwo* addBoss(int level = 2) { return OneBossTest<CBossTwo>::addBoss(level); }
     void reachStageTwo() {
-        reach(CBossTwo::kStageOne, 14);
+        reach(CBossTwo::kStageOne);
         boss->underAttack(boss->getHP());
-        reach(CBossTwo::kStageTwo, 9);
+        reach(CBossTwo::kStageTwo);
     }
     // The wrecked stubs the pods leave behind the fuselage.
     int stubs() const {
@@ -54,7 +42,6 @@ class BossTwoTest : public BossTest {
         }
         return found;
     }
-    CBossTwo* boss = nullptr;
 };
 
 }  // namespace
@@ -90,7 +77,7 @@ TEST_F(BossTwoTest, EntryFlightPassesBulletsThroughAndEndsInStageOneAtTheLeft) {
 
 TEST_F(BossTwoTest, OnlyTheFuselageStripTakesHitsAndItFlashesWithoutFillingTheGauge) {
     addBoss();
-    reach(CBossTwo::kStageOne, 14);
+    reach(CBossTwo::kStageOne);
     const vx::Vec2 at = boss->getPosition();
     EXPECT_EQ(boss->getCurBoundbox(), vx::Rect(at.x - 35.0f, at.y - 126.5f, 70.0f, 253.0f));
     ASSERT_EQ(bossHitOps(BOSS_TWO)->hitBox(boss), boss->getCurBoundbox());
@@ -111,7 +98,7 @@ TEST_F(BossTwoTest, OnlyTheFuselageStripTakesHitsAndItFlashesWithoutFillingTheGa
 
 TEST_F(BossTwoTest, FirstBreakWrecksThePodsThenSendsThemOutAsSpinningTurrets) {
     addBoss();
-    reach(CBossTwo::kStageOne, 14);
+    reach(CBossTwo::kStageOne);
     vx::Sprite* oldLeft = boss->getLeftPod();
     boss->underAttack(7499);
     EXPECT_EQ(boss->getState(), CBossTwo::kStageOne);
@@ -144,7 +131,7 @@ TEST_F(BossTwoTest, FirstBreakWrecksThePodsThenSendsThemOutAsSpinningTurrets) {
     CBullet* onPod = shotAt(left->getPosition());
     step();
     EXPECT_EQ(onPod->getState(), CBullet::kFlying);
-    reach(CBossTwo::kStageTwo, 3);
+    reach(CBossTwo::kStageTwo);
     EXPECT_TRUE(boss->isCheck());
 }
 
@@ -212,9 +199,9 @@ TEST_F(BossTwoTest, EndlessCyclesKeepBothStagesAtSevenThousandFiveHundred) {
     data()->resetEndlessData();
     data()->resetRefreshData(false);
     const int cycles = data()->getEndlessNum();
-    addBoss();
+    addBoss(8);
     EXPECT_EQ(boss->getHP(), 7500);
-    reach(CBossTwo::kStageOne, 14);
+    reach(CBossTwo::kStageOne);
     boss->underAttack(7500);
     EXPECT_EQ(boss->getHP(), 7500);
     boss->removeSelf();
@@ -226,7 +213,7 @@ TEST_F(BossTwoTest, EndlessCyclesKeepBothStagesAtSevenThousandFiveHundred) {
 
 TEST_F(BossTwoTest, WithoutAPlaneTheAimedPairsFlyTowardsTheBottomLeftCorner) {
     addBoss();
-    reach(CBossTwo::kStageOne, 14);
+    reach(CBossTwo::kStageOne);
     clearEnemyShots();
     boss->stage1Fire();
     const auto pair = enemyShots(BULLET_PLAIN_04);

@@ -1,0 +1,149 @@
+#include "bosses/CBossSeven.h"
+
+#include "bosses/BossParts.h"
+#include "bosses/BossVolleys.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+constexpr vx::Size kSize{440.0f, 352.0f};
+constexpr int kEffectDepth = 11;
+constexpr int kTurretHP = 10000;
+constexpr int kTurretEndlessBase = 4000;
+// The formation, as fractions of the boss's size from its centre.
+constexpr vx::Vec2 kDroneOffsets[CBossSeven::kDrones] = {
+    {-0.35f, 0.15f}, {-0.15f, 0.15f}, {0.15f, 0.15f}, {0.35f, 0.15f}, {0.0f, 0.165f}};
+constexpr int kFanShots = 8;
+constexpr float kFanSpeed = 150.0f;
+constexpr int kFanDamage = 20;
+constexpr int kFanDepth = 30;
+constexpr float kFanInterval = 2.0f;
+constexpr float kRocketInterval = 2.0f;
+constexpr float kRocketSpeed = 250.0f;
+constexpr int kRocketDamage = 30;
+constexpr int kRocketDepth = 31;
+
+vx::Vec2 droneOffset(int i) {
+    const vx::Vec2 f = kDroneOffsets[i];
+    return {kSize.width * f.x, kSize.height * f.y};
+}
+
+}  // namespace
+
+void CBossSeven::onEnter() {
+    takeShape(kSize);
+    const float w = kSize.width;
+    const float h = kSize.height;
+    const float W = winSize.width;
+    const float H = winSize.height;
+    setPosition(W * 0.5f, -h * 0.5f);  // the whole boss just below the screen
+
+    baseSprite = addBossPart(this, "Boss07_Base.png", {w * 0.5f, h * 0.5f});
+    gunSprite =
+        addBossPart(this, "Boss07_Gun02_01.png", {w * 0.5f, baseSprite->getContentSize().height * 0.034f});
+
+    // The formation rises with the boss and stops in the upper screen.
+    const vx::Vec2 rest{W * 0.5f, H * 0.8f - 70.0f};
+    vx::Node* layer = getParent();
+    for (int i = 0; i < kDrones; ++i) {
+        CDrone* drone = layer ? CDrone::createDrone() : nullptr;
+        drones[static_cast<std::size_t>(i)] = drone;
+        if (!drone) continue;
+        drone->setPosition(getPosition() + droneOffset(i));
+        layer->addChild(drone, CDrone::kDepth);
+        drone->runAction(
+            vx::sequence(vx::delay(3.0f), vx::moveTo(2.5f, rest + droneOffset(i)), vx::delay(3.0f)));
+    }
+
+    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kEffectDepth);
+    hitPart = nullptr;
+    fireTimer = 0.0f;
+    hp = stageHitPoints(kTurretHP, kTurretEndlessBase);
+    escortTimer = 0.0f;
+    runAction(vx::sequence(vx::delay(3.0f), vx::moveTo(2.5f, rest), vx::delay(3.0f),
+                           vx::callFunc(this, &CBossSeven::bossCallback)));
+
+    setFlashParts({gunSprite});
+    finishEntering(0.0f);
+    vx::Node::onEnter();
+}
+
+void CBossSeven::bossCallback() {
+    if (state == kEntry) {
+        hitPart = gunSprite;
+        runAction(vx::repeatForever(
+            vx::sequence(vx::delay(kFanInterval), vx::callFunc(this, &CBossSeven::fireTarget))));
+        status = kStatusFighting;
+        state = kStageOne;
+    } else if (state == kBreakOne) {
+        state = kStageTwo;
+    }
+}
+
+void CBossSeven::fireTarget() {
+    const vx::Vec2 at = getPosition() - vx::Vec2{0.0f, kSize.height * 0.5f};
+    for (int i = 0; i < kFanShots; ++i)
+        fireShot(BULLET_PLAIN_03, kFanSpeed, fanDirection(i), kFanDamage, at, kFanDepth);
+}
+
+bool CBossSeven::allDronesDead() const {
+    // A drone that is no longer in the battle counts as dead, so the fight can always end.
+    for (const vx::WeakRef<CDrone>& drone : drones)
+        if (drone && !drone->isDead()) return false;
+    return true;
+}
+
+void CBossSeven::bossUpdate(float dt) {
+    if (state == kStageTwo) {
+        fireTimer += dt;
+        if (fireTimer > kRocketInterval) {
+            fireTimer = 0.0f;
+            fireShot(BULLET_TRACK_ROCKET, kRocketSpeed, {-1.0f, 0.0f}, kRocketDamage, getPosition(),
+                     kRocketDepth);
+        }
+        if (allDronesDead()) {
+            state = kFinal;
+            status = kStatusBreaking;
+            hitPart = baseSprite;
+            runEffect();
+        }
+    }
+    frameUpkeep(dt);
+}
+
+// Only the turret takes damage; after it is gone the hull flashes but bullets pass it by.
+void CBossSeven::underAttack(int damage) {
+    if (!isCheck()) return;
+    startHitFlash();
+    if (state != kStageOne) return;
+    hp -= damage;
+    if (hp >= 1) return;
+    state = kBreakOne;
+    hp = 0;
+    stopAllActions();  // the fan stops
+    gunSprite->setVisible(false);
+    runEffect();
+}
+
+// In the lower half of the turret at the break, of the hull at the end; boss seven does not shrink.
+void CBossSeven::runEffect() {
+    runExplosionChain(hitPart, [this] { effectCallback(); });
+}
+
+void CBossSeven::effectCallback() {
+    if (state == kBreakOne) {
+        hitPart = nullptr;  // stage two begins with an empty hit rectangle
+        bossCallback();
+    } else if (state == kFinal) {
+        removeDrones();
+        hideAndRemove();
+    }
+}
+
+void CBossSeven::removeDrones() {
+    for (vx::WeakRef<CDrone>& drone : drones) {
+        if (CDrone* wreck = drone.get()) wreck->removeFromParent(true);
+        drone.reset();
+    }
+}
