@@ -180,6 +180,8 @@ std::string helpText() {
            "                          (0-6 the campaign levels 1-7, 7 the endless level)\n"
            "  --plane KIND            the plane of that battle, kind 0-5\n"
            "  --stretch               window: stretch the game over the whole window instead of a 3:5 area\n"
-           "  --timings               print the time to the first frame and to the end of loading on stderr\n"
+           "  --timings               on stderr: the time to the first frame and to the end of loading, and "
+           "in a\n"
+           "                          window, at the end, the CPU time per drawn frame\n"
            "  --help                  show this text\n";
 }
