@@ -85,6 +85,8 @@ class ScriptPlayer {
         }
     }
 
+    bool inBackground() const { return background_; }
+
     vx::Acceleration tilt(double timestamp) const {
         vx::Acceleration reading = tilt_;
         reading.timestamp = timestamp;
@@ -152,7 +154,10 @@ int runHeadless(const HostOptions& options, GameSession& session) {
         player.deliver(frame);
         // Loading waits for the loader here, so a run replays the same frames however fast the disk is.
         if (textures.hasPendingLoads()) textures.waitForLoader();
-        vx::InputDispatcher::shared().acceleration(player.tilt(director.getTotalTime()));
+        // A device in the background reports no tilt; the game sees none until it is back.
+        if (!player.inBackground()) {
+            vx::InputDispatcher::shared().acceleration(player.tilt(director.getTotalTime()));
+        }
         director.step(kStep);
         session.afterStep(frame + 1);
         if (frame == 0) session.firstFrameDone();

@@ -137,6 +137,26 @@ TEST_F(HeadlessProgram, BattleShortcutStartsTheChosenBattleOnceTheMenuIsUp) {
     EXPECT_LT(startFrame, 200);
 }
 
+TEST_F(HeadlessProgram, ABattleSentToTheBackgroundResumesExactlyWhereItStopped) {
+    const std::string battle = "--headless --seed 11 --battle 0 --plane 0 " + profile();
+    const ProgramRun straight =
+        run(battle + " --frames 500 --screenshot 500:" + quoted(dir_ / "straight.png"));
+    fs::remove(dir_ / "profile.xml");
+    const fs::path input = script("300 background\n600 foreground\n");
+    const ProgramRun paused = run(battle + " --frames 800 --input " + quoted(input) +
+                                  " --screenshot 800:" + quoted(dir_ / "paused.png"));
+    ASSERT_EQ(straight.code, 0) << straight.err;
+    ASSERT_EQ(paused.code, 0) << paused.err;
+    // The same 500 steps of battle: the same figures and the same picture.
+    auto withoutFrames = [](std::string summary) {
+        const auto at = summary.find("\"frames\":");
+        return summary.erase(at, summary.find(',', at) - at);
+    };
+    EXPECT_NE(straight.lastLine().find("\"scene\":\"CGameScene\""), std::string::npos) << straight.lastLine();
+    EXPECT_EQ(withoutFrames(paused.lastLine()), withoutFrames(straight.lastLine()));
+    EXPECT_EQ(slurp(dir_ / "paused.png"), slurp(dir_ / "straight.png"));
+}
+
 TEST_F(HeadlessProgram, TheLanguageOptionPicksThePictures) {
     const std::string args = "--headless --frames 200 " + profile() + " --screenshot 200:";
     ASSERT_EQ(run(args + quoted(dir_ / "en.png") + " --lang en").code, 0);
