@@ -61,8 +61,9 @@ class HeadlessProgram : public testing::Test {
 
     ProgramRun run(const std::string& args, const std::string& environment = "") {
         const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        const std::string command = environment + " " + std::string(VX_TEST_BIN_DIR) + "/vantorix " + args +
-                                    " >" + quoted(out) + " 2>" + quoted(err);
+        // A run that should end but finds a display after all must fail, not hang the suite.
+        const std::string command = environment + " timeout 120 " + std::string(VX_TEST_BIN_DIR) +
+                                    "/vantorix " + args + " >" + quoted(out) + " 2>" + quoted(err);
         const int status = std::system(command.c_str());
         ProgramRun result;
         result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
