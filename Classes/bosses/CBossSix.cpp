@@ -16,6 +16,7 @@ constexpr int kStageOneEndlessBase = 10000;
 constexpr int kStageTwoEndlessBase = 15000;
 constexpr int kShotDepth = 30;
 constexpr int kLaserDepth = 31;
+constexpr int kRocketDepth = 31;
 constexpr int kRingDepth = 35;
 constexpr BULLET_KINDS kShotKind = BULLET_PLAIN_03;
 constexpr int kShotDamage = 18;
@@ -131,7 +132,7 @@ void CBossSix::bossUpdate(float dt) {
         fireTimer += dt;
         if (fireTimer > kRocketInterval) {
             fireTimer = 0.0f;
-            fireShot(BULLET_TRACK_ROCKET, kRocketSpeed, {-1.0f, 0.0f}, kRocketDamage, at, kLaserDepth);
+            fireShot(BULLET_TRACK_ROCKET, kRocketSpeed, {-1.0f, 0.0f}, kRocketDamage, at, kRocketDepth);
         }
         ringTimer += dt;
         if (ringTimer > kRingInterval) {

@@ -51,11 +51,18 @@ class BossTest : public CombatTest {
 template <class Boss>
 class OneBossTest : public BossTest {
   protected:
+    // The test holds the boss too, so that it can still be read once the battle has let it go.
     Boss* addBoss(int level) {
         useLevel(level);  // bullets test the boss of their level
         boss = Boss::createBoss();
+        boss->retain();
         field()->addChild(boss, Boss::kDepth);
         return boss;
+    }
+    void TearDown() override {
+        if (boss) boss->release();
+        boss = nullptr;
+        BossTest::TearDown();
     }
     void reach(int state) {
         ASSERT_GT(stepUntil([&] { return boss->getState() == state; }, 60 * 25), 0) << "state " << state;

@@ -47,6 +47,11 @@ TEST_P(BossStagesTest, EachStageHasItsHitPointsAndTheLastEndsTheFight) {
     const std::vector<int> stages = expected();
     auto* boss = dynamic_cast<CBossFrame*>(createBossOfKind(plan().kind));
     ASSERT_NE(boss, nullptr);
+    boss->retain();  // still readable once the battle has let it go
+    struct Release {
+        CBossFrame* held;
+        ~Release() { held->release(); }
+    } release{boss};
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"stopMusic ", "playEffect sounds/Warning.ogg"}));
     field()->addChild(boss, CBossFrame::kDepth);
     EXPECT_EQ(soundLog().back(), "playMusic sounds/Boss01.ogg");

@@ -189,7 +189,8 @@ TEST_F(BossTwoTest, FinalExplosionsShrinkTheBossThenClearTheLevelAndTakeThePods)
     EXPECT_NEAR(frames / 60.0f, 6 * plays * 0.066f + 0.5f, 0.1f);
     EXPECT_EQ(boss->getStatus(), CBossTwo::kStatusRemoved);
     EXPECT_EQ(boss->getParent(), nullptr);
-    EXPECT_EQ(left->getParent(), nullptr);
+    for (vx::Node* child : field()->getChildren())
+        EXPECT_NE(child, left) << "the loose pods go with the boss";
     EXPECT_LT(boss->getScale(), 0.8f);
 }
 
