@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BossFixture.h"
+#include "battle/CSuperBomb.h"
 #include "bosses/CBossSeven.h"
 #include "bosses/CDrone.h"
 #include "engine/FrameCache.h"
@@ -177,4 +178,29 @@ TEST_F(BossSevenTest, EndlessTurretAndDronesGrowFromTheSameBase) {
     addBoss(8);
     EXPECT_EQ(boss->getHP(), expected);
     for (int i = 0; i < CBossSeven::kDrones; ++i) EXPECT_EQ(boss->getDrone(i)->getHP(), expected);
+}
+
+TEST_F(BossSevenTest, TheSuperBombReachesEveryActiveDroneWhereverItBursts) {
+    addBoss();
+    CDrone* waiting = boss->getDrone(4);
+    field()->addChild(CSuperBomb::createSuperBomb(), CSuperBomb::kDepth);
+    step(60);
+    EXPECT_EQ(waiting->getHP(), 11000) << "a drone that has not woken cannot be hit";
+
+    reach(CBossSeven::kStageOne);
+    field()->addChild(CSuperBomb::createSuperBomb(), CSuperBomb::kDepth);
+    step(60);
+    for (int i = 0; i < CBossSeven::kDrones; ++i) EXPECT_EQ(boss->getDrone(i)->getHP(), 10000) << i;
+}
+
+TEST_F(BossSevenTest, InTheEndlessLevelBulletsFindTheBossDrawnForTheCycle) {
+    addBoss(8);
+    data()->setEndlessBossID(BOSS_SEVEN);
+    reach(CBossSeven::kStageOne);
+    clearField();
+    CBullet* onTurret = shotAt(boss->getCurBoundbox().center(), 40);
+    CBullet* onDrone = shotAt(boss->getDrone(2)->getPosition(), 40);
+    step();
+    EXPECT_EQ(onTurret->getState(), CBullet::kFinished);
+    EXPECT_EQ(onDrone->getState(), CBullet::kFinished);
 }
