@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleArt.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "bosses/ExplosionChain.h"
@@ -75,14 +74,8 @@ void CBossTwo::onEnter() {
     propellerSprite->runAction(vx::repeatForever(vx::rotateBy(kPropellerTurnTime, 360.0f)));
 
     // The pods start on top of each other under the fuselage and spread during the entry.
-    vx::Sprite* left = battleSprite("Boss02_WL02_01.png");
-    vx::Sprite* right = battleSprite("Boss02_WR02_01.png");
-    for (vx::Sprite* pod : {left, right}) {
-        pod->setPosition(bw * 0.5f, bh * 0.271f);
-        addChild(pod, kPodDepth);
-    }
-    leftPod = left;
-    rightPod = right;
+    leftPod = addBossPart(this, "Boss02_WL02_01.png", {bw * 0.5f, bh * 0.271f}, kPodDepth);
+    rightPod = addBossPart(this, "Boss02_WR02_01.png", {bw * 0.5f, bh * 0.271f}, kPodDepth);
 
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
 
@@ -122,12 +115,8 @@ void CBossTwo::flareWeapon() {
     vx::Node* layer = getParent();
     if (!layer) return;
     // The loose pods: turrets of the battle layer, without a tag, so nothing can hit them.
-    vx::Sprite* left = battleSprite("Boss02_WL01_01.png");
-    vx::Sprite* right = battleSprite("Boss02_WR01_01.png");
-    for (vx::Sprite* pod : {left, right}) {
-        pod->setPosition(getPosition());
-        layer->addChild(pod, kLoosePodDepth);
-    }
+    vx::Sprite* left = addBossPart(layer, "Boss02_WL01_01.png", getPosition(), kLoosePodDepth);
+    vx::Sprite* right = addBossPart(layer, "Boss02_WR01_01.png", getPosition(), kLoosePodDepth);
     left->runAction(vx::repeatForever(vx::rotateBy(1.0f, 360.0f)));
     right->runAction(vx::repeatForever(vx::rotateBy(1.0f, -360.0f)));
     left->runAction(vx::moveTo(2.0f, {W * 0.2f, H * 0.8f - 70.0f}));

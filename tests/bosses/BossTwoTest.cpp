@@ -70,7 +70,7 @@ TEST_F(BossTwoTest, EntryFlightPassesBulletsThroughAndEndsInStageOneAtTheLeft) {
     EXPECT_EQ(boss->getPosition(), vx::Vec2(kW * 0.3f, kH * 0.7f - 70.0f));
     EXPECT_FLOAT_EQ(boss->getScale(), 1.0f);
     // The pods spread to either side during the entry.
-    const float centre = boss->getLeftPod()->getParent() == boss ? 35.0f : 0.0f;
+    const float centre = vx::FrameCache::shared().frame("Boss02_Base.png")->size().width * 0.5f;
     EXPECT_NEAR(boss->getLeftPod()->getPositionX(), centre - 43.0f, 1.0f);
     EXPECT_NEAR(boss->getRightPod()->getPositionX(), centre + 43.0f, 1.0f);
 }
