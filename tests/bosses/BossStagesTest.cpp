@@ -5,6 +5,8 @@
 #include "bosses/BossDispatch.h"
 #include "bosses/CBossFrame.h"
 #include "bosses/CBossTwo.h"
+#include "engine/FrameCache.h"
+#include "engine/Sprite.h"
 
 // The stages every boss of two to six fights, through the dispatch: the hit points of each stage,
 // the breaks that take no hits, and the end.
@@ -15,15 +17,41 @@ struct StagePlan {
     int kind;
     std::vector<int> campaign;
     std::vector<int> endlessBases;
+    // The damaged pictures that show once each stage is over.
+    std::vector<std::vector<const char*>> damaged;
 };
 
 const StagePlan kPlans[] = {
-    {BOSS_TWO, {7500, 7500}, {}},  // boss two never grows
-    {BOSS_THREE, {8000, 8000, 9000}, {8000, 8000, 9000}},
-    {BOSS_FOUR, {15000, 20000}, {10000, 15000}},
-    {BOSS_FIVE, {15000, 15000, 9000}, {8000, 8000, 9000}},
-    {BOSS_SIX, {27500, 27500}, {10000, 15000}},
+    {BOSS_TWO, {7500, 7500}, {}, {{"Boss02_WL02_02.png", "Boss02_WR02_02.png"}, {}}},  // never grows
+    {BOSS_THREE,
+     {8000, 8000, 9000},
+     {8000, 8000, 9000},
+     {{"Boss03_Body01_02.png", "Boss03_Body04_02.png"}, {"Boss03_Body02_02.png"}, {"Boss03_Body03_02.png"}}},
+    {BOSS_FOUR,
+     {15000, 20000},
+     {10000, 15000},
+     {{"Boss04_Body02_02.png", "Boss04_Body03_02.png"}, {"Boss04_Body01_02.png"}}},
+    {BOSS_FIVE,
+     {15000, 15000, 9000},
+     {8000, 8000, 9000},
+     {{"Boss05_Body01_02.png", "Boss05_Body04_02.png"}, {"Boss05_Body02_02.png"}, {"Boss05_Body03_02.png"}}},
+    {BOSS_SIX,
+     {27500, 27500},
+     {10000, 15000},
+     {{"Boss06_Body04_02.png"},
+      {"Boss06_Body01_02.png", "Boss06_Body02_02.png", "Boss06_Body03_02.png", "Boss06_Gun01_02.png"}}},
 };
+
+// How many of the boss's pictures show `frame`.
+int showing(const vx::Node* boss, const char* frame) {
+    const vx::SpriteFrame* wanted = vx::FrameCache::shared().frame(frame);
+    int found = 0;
+    for (vx::Node* child : boss->getChildren()) {
+        const auto* sprite = dynamic_cast<const vx::Sprite*>(child);
+        if (wanted && sprite && sprite->isFrameDisplayed(wanted)) ++found;
+    }
+    return found;
+}
 
 class BossStagesTest : public BossTest, public ::testing::WithParamInterface<std::tuple<StagePlan, bool>> {
   protected:
@@ -66,7 +94,9 @@ TEST_P(BossStagesTest, EachStageHasItsHitPointsAndTheLastEndsTheFight) {
         EXPECT_EQ(boss->getHP(), stages[stage]);
         bossHitOps(plan().kind)->underAttack(boss, stages[stage] - 1);
         EXPECT_EQ(boss->getState(), stageStates[stage]) << "1 hit point left still fights";
+        for (const char* frame : plan().damaged[stage]) EXPECT_EQ(showing(boss, frame), 0) << frame;
         bossHitOps(plan().kind)->underAttack(boss, 1);
+        for (const char* frame : plan().damaged[stage]) EXPECT_GT(showing(boss, frame), 0) << frame;
         EXPECT_FALSE(hittable(boss)) << "breaks and the final explosions take no hits";
         if (stage + 1 < stages.size()) {
             EXPECT_EQ(boss->getHP(), stages[stage + 1]) << "set before the explosions begin";
