@@ -82,6 +82,7 @@ class SdlRendererTest : public testing::Test {
 };
 
 TEST_F(SdlRendererTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
+    renderer_->setDrawRectanglesAsCopies(false);  // batching is the triangle path's
     vx::Texture* red = texture("red.png");
     vx::Texture* white = texture("white.png");
     ASSERT_TRUE(red && white);
@@ -95,6 +96,61 @@ TEST_F(SdlRendererTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
     vx::DrawList empty;
     render(empty);
     EXPECT_EQ(renderer_->lastDrawCalls(), 0u);
+}
+
+// A large picture far into a wide atlas: SDL's software triangles sampled the wrong texels for one
+// half of it, so the software target draws such rectangles as copies.
+TEST_F(SdlRendererTest, LargePicturesFarIntoAWideAtlasKeepTheirTexels) {
+    constexpr int kAtlasW = 2048, kAtlasH = 1024, kPictureX = 1454;
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < kAtlasH; ++y)
+        for (int x = 0; x < kAtlasW; ++x) {
+            const bool inside = x >= kPictureX;
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(inside ? 255 : 0), 0,
+                                         static_cast<unsigned char>(inside ? 0 : 255), 255});
+        }
+    ASSERT_TRUE(
+        stbi_write_png((root_ / "atlas.png").c_str(), kAtlasW, kAtlasH, 4, pixels.data(), kAtlasW * 4));
+    vx::OffscreenTarget full(480, 800);
+    ASSERT_TRUE(full.isValid());
+    vx::SdlRenderer renderer(full.renderer());
+    vx::Quad q = quad(texture("atlas.png"), 0, 0, 480, 600);
+    const float u0 = kPictureX / float(kAtlasW), u1 = (kPictureX + 480) / float(kAtlasW);
+    const float v0 = 2 / float(kAtlasH), v1 = 602 / float(kAtlasH);
+    q.corners[0].u = q.corners[3].u = u0;
+    q.corners[1].u = q.corners[2].u = u1;
+    q.corners[0].v = q.corners[1].v = v1;
+    q.corners[2].v = q.corners[3].v = v0;
+    vx::DrawList list;
+    list.add(q);
+    renderer.render(list, {0, 0, 480, 800});
+    for (const auto& [x, y] : {std::pair{60, 260}, {420, 780}, {470, 300}, {240, 500}}) {
+        unsigned char out[4] = {};
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(full.renderer(), &one, SDL_PIXELFORMAT_RGBA32, out, 4);
+        EXPECT_EQ((Rgba{out[0], out[1], out[2], out[3]}), (Rgba{255, 0, 0, 255})) << x << "," << y;
+    }
+}
+
+// Copies must turn the way the quad does: a picture turned a quarter clockwise shows its left half on top.
+TEST_F(SdlRendererTest, QuarterTurnedPicturesShowTheirLeftHalfOnTop) {
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.insert(pixels.end(), {255, static_cast<unsigned char>(x < 4 ? 0 : 255),
+                                         static_cast<unsigned char>(x < 4 ? 0 : 255), 255});
+    ASSERT_TRUE(stbi_write_png((root_ / "halves.png").c_str(), 8, 8, 4, pixels.data(), 8 * 4));
+    vx::Quad q = quad(texture("halves.png"), 0, 0, 0, 0);
+    // The square 40..440 x 200..600 turned 90 degrees clockwise about its centre.
+    q.corners[0].position = {40, 600};
+    q.corners[1].position = {40, 200};
+    q.corners[2].position = {440, 200};
+    q.corners[3].position = {440, 600};
+    vx::DrawList list;
+    list.add(q);
+    render(list);
+    EXPECT_EQ(pixel(60, 60), (Rgba{255, 0, 0, 255}));       // design y 560: the picture's left half
+    EXPECT_EQ(pixel(60, 140), (Rgba{255, 255, 255, 255}));  // design y 240: its right half
 }
 
 TEST_F(SdlRendererTest, DrawsTexturesSolidsAndTintsWhereTheDesignPointsSay) {

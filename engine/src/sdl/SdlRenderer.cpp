@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Texture.h"
@@ -26,7 +27,11 @@ bool allOpaque(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
+    SDL_RendererInfo info{};
+    software_ =
+        target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     forgetTextures();
@@ -135,15 +140,79 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
         batchTexture = quad.texture;
         batchOpaque = batchOpaque && quad.color.a == 255;
         const SDL_Color color = toSdl(quad.color);
-        for (const Vertex& corner : quad.corners) {
-            vertices_.push_back(SDL_Vertex{{left + corner.position.x * sx, bottom - corner.position.y * sy},
-                                           color,
-                                           {corner.u, corner.v}});
+        SDL_Vertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vertex& corner = quad.corners[i];
+            corners[i] = SDL_Vertex{{left + corner.position.x * sx, bottom - corner.position.y * sy},
+                                    color,
+                                    {corner.u, corner.v}};
         }
+        if (software_) {
+            // Copies keep the draw order: what was batched before this quad goes out first.
+            flush(batchTexture, batchQuads, batchOpaque);
+            batchQuads = 0;
+            batchOpaque = true;
+            if (copyQuad(quad, corners)) continue;
+            batchOpaque = quad.color.a == 255;
+        }
+        vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
         ++batchQuads;
     }
     flush(batchTexture, batchQuads, batchOpaque);
     SDL_RenderSetClipRect(target_, nullptr);
+}
+
+bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4]) {
+    // Corners: lower-left, lower-right, upper-right, upper-left, already in target pixels (y down).
+    const float e1x = c[1].position.x - c[0].position.x, e1y = c[1].position.y - c[0].position.y;
+    const float e2x = c[3].position.x - c[0].position.x, e2y = c[3].position.y - c[0].position.y;
+    const float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
+    if (w < 0.01f || h < 0.01f) return true;  // nothing to see
+    constexpr float kTolerance = 0.01f;
+    const bool parallelogram = std::fabs(c[2].position.x - (c[1].position.x + e2x)) < 0.5f &&
+                               std::fabs(c[2].position.y - (c[1].position.y + e2y)) < 0.5f;
+    if (!parallelogram || std::fabs(e1x * e2x + e1y * e2y) > kTolerance * w * h) return false;
+    // Texture coordinates must be those of a rectangle of the picture too.
+    const bool uvRect = c[0].tex_coord.x == c[3].tex_coord.x && c[1].tex_coord.x == c[2].tex_coord.x &&
+                        c[0].tex_coord.y == c[1].tex_coord.y && c[3].tex_coord.y == c[2].tex_coord.y;
+    if (!uvRect) return false;
+
+    const float cx = (c[0].position.x + c[2].position.x) * 0.5f;
+    const float cy = (c[0].position.y + c[2].position.y) * 0.5f;
+    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    const double angle = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979323846;
+    // Upward edge on the left-hand side of the width edge is the unmirrored case (y down).
+    const bool mirrored = e1x * e2y - e1y * e2x > 0.0f;
+
+    if (!quad.texture) {
+        SDL_SetRenderDrawColor(target_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        if (std::fabs(angle) > 0.01) return false;  // only upright solid rectangles are filled
+        SDL_RenderFillRectF(target_, &dst);
+        ++drawCalls_;
+        return true;
+    }
+    const Uploaded& upload = uploadFor(*quad.texture);
+    if (!upload.texture) return true;  // a picture we could not upload draws nothing
+    int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    float u0 = c[3].tex_coord.x, u1 = c[2].tex_coord.x;  // top edge of the picture: the upper corners
+    float v0 = c[3].tex_coord.y, v1 = c[0].tex_coord.y;
+    if (u0 > u1) std::swap(u0, u1), flip ^= SDL_FLIP_HORIZONTAL;
+    if (v0 > v1) std::swap(v0, v1), flip ^= SDL_FLIP_VERTICAL;
+    const int tw = upload.width, th = upload.height;
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                       static_cast<int>(std::lround((u1 - u0) * tw)),
+                       static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(upload.texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(upload.texture, quad.color.a);
+    const bool replace = upload.opaque && quad.color.a == 255;
+    SDL_SetTextureBlendMode(upload.texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(target_, upload.texture, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(upload.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upload.texture, 255);
+    ++drawCalls_;
+    return true;
 }
 
 }  // namespace vx

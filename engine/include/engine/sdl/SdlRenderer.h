@@ -14,6 +14,8 @@ namespace vx {
 // Draws draw lists with an SDL renderer (a window's, or a software one on a surface). Consecutive
 // quads of one texture go out in one SDL_RenderGeometry call. Textures are uploaded on first use and
 // again when their generation changes; the target outside the drawing area is cleared to black.
+// On a software renderer, quads that are rectangles go out as copies instead: SDL's software
+// triangle filler picks wrong texels for large triangles far into a big atlas.
 class SdlRenderer : public Renderer {
   public:
     explicit SdlRenderer(SDL_Renderer* target);  // not owned; must outlive this object
@@ -22,6 +24,9 @@ class SdlRenderer : public Renderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const DrawList& list, const Rect& viewport) override;
+
+    // Rectangles as copies: on by default for software renderers (see above).
+    void setDrawRectanglesAsCopies(bool on) { software_ = on; }
 
     // After SDL reported a lost device: every uploaded texture is gone, upload again on next use.
     void forgetTextures();
@@ -43,8 +48,11 @@ class SdlRenderer : public Renderer {
     // The upload of `texture`, refreshed when stale; its SDL texture is null when uploading failed.
     const Uploaded& uploadFor(const Texture& texture);
     void flush(const Texture* texture, std::size_t quadCount, bool batchOpaque);
+    // Draws one quad as a (rotated, flipped) copy or a filled rectangle; false when it is no rectangle.
+    bool copyQuad(const Quad& quad, const SDL_Vertex (&corners)[4]);
 
     SDL_Renderer* target_;
+    bool software_ = false;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
