@@ -8,7 +8,7 @@
 #include "bosses/CBossThree.h"
 #include "bosses/CBossTwo.h"
 
-// Bosses two to seven add one case to each switch: createBoss() and hitOpsByCurBoundbox<CBossN>().
+// Each boss class has one case in each switch: its createBoss() and hitOpsByCurBoundbox<CBossN>().
 
 vx::Node* createBossOfKind(int bossNumber) {
     switch (bossNumber) {
