@@ -45,6 +45,19 @@ TEST_F(SdlAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(audio_->isMusicPlaying());
 }
 
+TEST_F(SdlAudioTest, TheTrackAlreadyPlayingPlaysOnAndAnotherStartsAfresh) {
+    audio_->playMusic("sounds/MainUI.ogg", true);
+    audio_->playMusic("sounds/MainUI.ogg", true);  // the next menu screen asks again
+    EXPECT_EQ(audio_->trackStarts(), 1u);
+    audio_->playMusic("sounds/Level01.ogg", true);
+    audio_->playMusic("sounds/MainUI.ogg", true);  // back from a battle: from the beginning
+    EXPECT_EQ(audio_->trackStarts(), 3u);
+    audio_->pauseMusic();
+    audio_->playMusic("sounds/MainUI.ogg", true);  // asked while paused: starts playing again
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    EXPECT_EQ(audio_->trackStarts(), 4u);
+}
+
 TEST_F(SdlAudioTest, VolumesStayWithinZeroAndOne) {
     audio_->setMusicVolume(0.5f);
     audio_->setEffectVolume(1.7f);

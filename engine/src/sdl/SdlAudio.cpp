@@ -91,9 +91,12 @@ void SdlAudio::preloadMusic(const std::string& file) {
 }
 
 void SdlAudio::playMusic(const std::string& file, bool loop) {
+    // Every menu screen asks for the title track: one that is already playing plays on.
+    if (playing_ && !paused_ && file == music_ && (!deviceOpen_ || Mix_PlayingMusic())) return;
     music_ = file;
     playing_ = true;
     paused_ = false;
+    ++trackStarts_;
     if (!deviceOpen_) return;
     Mix_Music* music = musicData(file);
     if (!music) {

@@ -25,6 +25,8 @@ class SdlAudio : public AudioService {
     ~SdlAudio() override;
 
     bool hasDevice() const { return deviceOpen_; }
+    // How many times a track was started from its beginning.
+    unsigned trackStarts() const { return trackStarts_; }
 
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file, bool loop) override;
@@ -53,6 +55,7 @@ class SdlAudio : public AudioService {
     std::unordered_map<std::string, Mix_Chunk*> effects_;
     std::unordered_set<std::string> reported_;  // files already named in a load failure
     std::string music_;
+    unsigned trackStarts_ = 0;
     bool playing_ = false, paused_ = false;
     float musicVolume_ = 1.0f, effectVolume_ = 1.0f;
 };
