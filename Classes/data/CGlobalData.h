@@ -69,7 +69,8 @@ class CGlobalData {
     ITEM_KINDS getHoldItem() const { return holdItem; }
     void setIsWingman(bool on) { wingman = on; }
     bool isExistWingman() const { return wingman; }
-    void setLevelClear(bool clear) { levelClear = clear; }
+    // A beaten boss stays beaten for the rest of the battle: only resetLevelScore clears the flag.
+    void setLevelClear(bool /*clear*/) { levelClear = true; }
     bool isLevelClear() const { return levelClear; }
 
     // Starts a new battle: counters zeroed, gauge 0, rockets 0, 3 lives, not cleared, no held item,

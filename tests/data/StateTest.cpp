@@ -177,6 +177,15 @@ TEST_F(DataTest, BattleResetStartsFreshButKeepsClocksWingmanAndEndless) {
     EXPECT_TRUE(data->isDropItem());  // 10 s of clock kept
 }
 
+TEST_F(DataTest, OnlyABattleResetClearsTheLevelClearFlag) {
+    data->resetLevelScore();
+    data->setLevelClear(true);
+    data->setLevelClear(false);
+    EXPECT_TRUE(data->isLevelClear());
+    data->resetLevelScore();
+    EXPECT_FALSE(data->isLevelClear());
+}
+
 TEST_F(DataTest, EndlessCyclesCountUp) {
     EXPECT_EQ(data->getEndlessNum(), 0);
     EXPECT_EQ(data->getEndlessBossID(), 0);
