@@ -2,6 +2,8 @@
 #include "battle/CGameLayer.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/Music.h"
 #include "battle/BattleArt.h"
@@ -94,7 +96,9 @@ bool CGameLayer::init() {
     schedule(&CGameLayer::gameUpdate);
     setTouchEnabled(true, 0, true);
 
-    loadScripts(data->getLevelPlaneData(levelData.levelID), data->getLevelLandData(levelData.levelID));
+    // Air paths are drawn before ground kinds, whatever order the compiler gives to arguments.
+    std::vector<FLY_DATA> air = data->getLevelPlaneData(levelData.levelID);
+    loadScripts(std::move(air), data->getLevelLandData(levelData.levelID));
 
     battleState = kStateBattle;
     Music::playLevel_1_BgMusic();

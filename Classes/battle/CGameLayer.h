@@ -114,6 +114,8 @@ class CGameLayer : public vx::Layer {
     CPlayerSprite* getPlayer() const { return player; }
     std::size_t getPlaneScriptLeft() const { return planeScript.size() - planeScriptCursor; }
     std::size_t getLandScriptLeft() const { return landScript.size() - landScriptCursor; }
+    const std::vector<FLY_DATA>& getPlaneScript() const { return planeScript; }
+    const std::vector<LAND_DATA>& getLandScript() const { return landScript; }
     const std::array<vx::Sprite*, 2>& getMapTiles() const { return mapTiles; }
     const std::vector<CLOUD_DATA>& getUpperClouds() const { return upperClouds; }
     const std::vector<CLOUD_DATA>& getLowerClouds() const { return lowerClouds; }

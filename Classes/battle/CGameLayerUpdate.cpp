@@ -132,7 +132,9 @@ void CGameLayer::playerUpdate() {
     if (data->isLevelClear() && !player->isDead()) setLevelEnd();
 
     if (data->isRefreshEndlessData()) {
-        loadScripts(data->getLevelPlaneData(levelData.levelID), data->getLevelLandData(levelData.levelID));
+        // Air paths are drawn before ground kinds, whatever order the compiler gives to arguments.
+        std::vector<FLY_DATA> air = data->getLevelPlaneData(levelData.levelID);
+        loadScripts(std::move(air), data->getLevelLandData(levelData.levelID));
         data->resetRefreshData(false);
         battleClock = 0.0f;
         battleState = kStateBattle;

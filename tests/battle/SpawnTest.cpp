@@ -3,6 +3,7 @@
 
 #include "BattleHarness.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -110,6 +111,49 @@ TEST_F(SpawnTest, LevelFourHasNoGroundScript) {
     EXPECT_EQ(layer()->getLandScriptLeft(), 0u);
     EXPECT_EQ(layer()->getPlaneScriptLeft(), 192u);
 }
+
+// Replays need the battle's draws in a fixed order: the air script's paths, then the ground kinds.
+struct ScriptDrawCase {
+    const char* name;
+    int levelID;
+    bool endlessRefresh;  // reloaded by a beaten endless boss rather than at the start
+};
+
+class ScriptDrawOrder : public SpawnTest, public ::testing::WithParamInterface<ScriptDrawCase> {};
+
+TEST_P(ScriptDrawOrder, AirScriptIsDrawnBeforeTheGroundScript) {
+    constexpr long kScriptSeed = 4711;
+    const ScriptDrawCase& c = GetParam();
+    // Level 1 draws nothing before its scripts; the endless refresh draws nothing else on its
+    // first frame.
+    if (!c.endlessRefresh) vx::Random::seed(kScriptSeed);
+    startBattle(c.levelID);
+    if (c.endlessRefresh) {
+        data()->resetEndlessData();
+        vx::Random::seed(kScriptSeed);
+        step();
+    }
+
+    vx::Random::seed(kScriptSeed);
+    const std::vector<FLY_DATA> air = data()->getLevelPlaneData(c.levelID);
+    const std::vector<LAND_DATA> ground = data()->getLevelLandData(c.levelID);
+
+    const std::vector<FLY_DATA>& loadedAir = layer()->getPlaneScript();
+    ASSERT_EQ(loadedAir.size(), air.size());
+    for (std::size_t i = 0; i < air.size(); ++i) {
+        EXPECT_EQ(loadedAir[i].attitude, air[i].attitude) << "record " << i;
+        EXPECT_EQ(loadedAir[i].position.x, air[i].position.x) << "record " << i;
+    }
+    const std::vector<LAND_DATA>& loadedGround = layer()->getLandScript();
+    ASSERT_EQ(loadedGround.size(), ground.size());
+    for (std::size_t i = 0; i < ground.size(); ++i) EXPECT_EQ(loadedGround[i].kind, ground[i].kind) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptDrawOrder,
+                         ::testing::Values(ScriptDrawCase{"battle_start", 1, false},
+                                           ScriptDrawCase{"endless_refresh", CGlobalData::kEndlessLevelID,
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpawnTest, EndlessBossRestartsTheClockAndReloadsFreshScripts) {
     keepPlaneAlive();
