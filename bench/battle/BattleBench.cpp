@@ -7,13 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/AtlasList.h"
@@ -31,26 +29,8 @@
 #include "engine/Texture.h"
 #include "player/CPlayerSprite.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
 // Counts every heap allocation of the process; the run reads the count around each frame update.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// These pair with the malloc above; the compiler cannot see that and would warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -125,12 +105,12 @@ BattleRun runLevelOne() {
             data->setLevelClear(true);
         input.touchMoved(1, fingerAt(run.frames));
 
-        const long long allocationsBefore = allocations.load(std::memory_order_relaxed);
+        const long long allocationsBefore = heapAllocations();
         const auto start = Clock::now();
         director.step(kFrame);
         const auto stepped = Clock::now();
         if (CPlayerSprite* plane = layer->getPlayer()) plane->addHealthPoint(1000000);
-        const long long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        const long long allocated = heapAllocations() - allocationsBefore;
         run.updateAllocations += allocated;
         run.framesWithAllocations += allocated > 0;
         if (state >= CGameLayer::kStateApproach && state <= CGameLayer::kStateLanding) {

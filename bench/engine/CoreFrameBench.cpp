@@ -1,12 +1,10 @@
 // Per-frame cost of the engine core with a battle-sized tree, and of building the draw list.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -17,22 +15,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
-// Counts heap allocations, so the report can say what a frame allocates. (GCC takes the replaced
-// operators for a malloc/delete mismatch once they inline; they are a matched pair.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+// Counts heap allocations, so the report can say what a frame allocates.
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -116,10 +100,10 @@ void BM_BattleFrame(benchmark::State& state) {
     spawner->schedule(&Spawner::topUp);
     for (int i = 0; i < 120; ++i) director.step(1.0f / 60.0f);  // settle into the churn
     Walker::walks = 0;
-    const long allocationsBefore = gAllocations;
+    const long long allocationsBefore = heapAllocations();
     for (auto _ : state) director.step(1.0f / 60.0f);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations - allocationsBefore) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(heapAllocations() - allocationsBefore) / frames;
     state.counters["children"] = static_cast<double>(layer->getChildrenCount());
     state.counters["walks/frame"] =
         static_cast<double>(Walker::walks) / static_cast<double>(state.iterations());
@@ -194,13 +178,13 @@ void BM_BuildDrawList(benchmark::State& state) {
     director.step(1.0f / 60.0f);
     DrawList list;
     director.draw(list);  // the list keeps its capacity from here on
-    const long allocationsBefore = gAllocations;
+    const long long allocationsBefore = heapAllocations();
     for (auto _ : state) {
         director.draw(list);
         benchmark::DoNotOptimize(list.quads().data());
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(heapAllocations() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.size());
     director.reset();
 }
