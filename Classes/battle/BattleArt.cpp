@@ -4,12 +4,6 @@
 #include <cstring>
 
 #include "engine/NumberLabel.h"
-#include "engine/Sprite.h"
-
-vx::Sprite* battleSprite(const std::string& name) {
-    vx::Sprite* sprite = vx::Sprite::create(name);
-    return sprite ? sprite : vx::Sprite::createEmpty();
-}
 
 vx::NumberLabel* smallNumber(const char* text) {
     return vx::NumberLabel::create(text, "font/Number_20.png", 11, 14, '/');

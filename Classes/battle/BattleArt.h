@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
-
 namespace vx {
 class NumberLabel;
-class Sprite;
 }  // namespace vx
 
-// Small helpers shared by the battle's pictures and numbers.
-
-// A sprite of the named frame (or picture file); an empty sprite when the content lacks it, so a
-// missing picture leaves a gap on screen instead of breaking the battle.
-vx::Sprite* battleSprite(const std::string& name);
+// Small helpers shared by the battle's numbers.
 
 // A number label in one of the two battle fonts ("font/Number_20.png" or "font/Number_32.png").
 vx::NumberLabel* smallNumber(const char* text);

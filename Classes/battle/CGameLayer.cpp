@@ -40,12 +40,12 @@ constexpr float kStarX[5] = {68, 130, 192, 254, 316};
 
 // A button showing one picture in all three states.
 vx::MenuItem* button(const std::string& picture, vx::MenuCallback callback) {
-    return vx::MenuItem::create(battleSprite(picture), battleSprite(picture), battleSprite(picture),
-                                std::move(callback));
+    return vx::MenuItem::create(vx::Sprite::createOrEmpty(picture), vx::Sprite::createOrEmpty(picture),
+                                vx::Sprite::createOrEmpty(picture), std::move(callback));
 }
 
 vx::ProgressBar* hpStyleBar(vx::Vec2 position, float percent) {
-    vx::ProgressBar* bar = vx::ProgressBar::create(battleSprite("HP.png"));
+    vx::ProgressBar* bar = vx::ProgressBar::create(vx::Sprite::createOrEmpty("HP.png"));
     bar->setAnchorPoint({0.0f, 0.5f});
     bar->setPosition(position);
     bar->setPercentage(percent);
@@ -119,7 +119,7 @@ void CGameLayer::loadFrameLists() {
 }
 
 void CGameLayer::buildHud() {
-    vx::Sprite* panel = battleSprite("GameBG.png");
+    vx::Sprite* panel = vx::Sprite::createOrEmpty("GameBG.png");
     const vx::Size size = panel->getContentSize();
     panel->setPosition(winSize.width * 0.5f, winSize.height - size.height * 0.5f);
     addChild(panel, battle_depth::kHud);
@@ -133,7 +133,7 @@ void CGameLayer::buildHud() {
     std::snprintf(text, sizeof text, "%2d", CGlobalData::getSingleton()->getRocket());
     rocketLabel = hudNumber(panel, text, {size.width * 0.666f, size.height * 0.523f});
 
-    holdItemIcon = battleSprite("Item_HP_01.png");
+    holdItemIcon = vx::Sprite::createOrEmpty("Item_HP_01.png");
     holdItemIcon->setPosition(size.width * 0.816f, size.height * 0.5f);
     holdItemIcon->setScale(0.45f);
     holdItemIcon->setVisible(false);
@@ -173,7 +173,7 @@ void CGameLayer::buildMenu() {
     menu->setPosition(w * 0.5f, h * 0.5f);
     addChild(menu, battle_depth::kMenu);
 
-    pausePanel = battleSprite("PauseBG.png");
+    pausePanel = vx::Sprite::createOrEmpty("PauseBG.png");
     pausePanel->setPosition(w * 0.5f, h * 0.5f);
     pausePanel->setVisible(false);
     addChild(pausePanel, battle_depth::kPausePanel);
@@ -182,7 +182,7 @@ void CGameLayer::buildMenu() {
 void CGameLayer::buildResultPanel() {
     const float w = winSize.width, h = winSize.height;
 
-    resultPanel = battleSprite("MainBG.png");
+    resultPanel = vx::Sprite::createOrEmpty("MainBG.png");
     resultPanel->setPosition(w * 0.5f, h * 0.5f);
     resultPanel->setColor({51, 51, 51});
     resultPanel->setVisible(false);
@@ -191,7 +191,7 @@ void CGameLayer::buildResultPanel() {
     // Blocks stack down from the top of the screen.
     float top = h;
     const auto stackBlock = [&](const std::string& picture) {
-        vx::Sprite* block = battleSprite(picture);
+        vx::Sprite* block = vx::Sprite::createOrEmpty(picture);
         const float height = block->getContentSize().height;
         block->setPosition(w * 0.5f, top - height * 0.5f);
         top -= height;
@@ -213,7 +213,7 @@ void CGameLayer::buildResultPanel() {
     rewardPointLabel = addNumber(rating, largeNumber("00"), {310.0f, 3.0f});
     rewardScoreLabel = addNumber(rating, largeNumber("0000000"), {90.0f, 3.0f});
     for (std::size_t i = 0; i < resultStars.size(); ++i) {
-        resultStars[i] = battleSprite("ScoreStar.png");
+        resultStars[i] = vx::Sprite::createOrEmpty("ScoreStar.png");
         resultStars[i]->setPosition(kStarX[i], 60.0f);
         resultStars[i]->setVisible(false);
         rating->addChild(resultStars[i]);

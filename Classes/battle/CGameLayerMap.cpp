@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/BattleArt.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 #include "engine/FrameCache.h"
@@ -56,7 +55,7 @@ void CGameLayer::buildMap() {
     char name[32];
     std::snprintf(name, sizeof name, "%s%02d.png", "LevelMap", mapNumber);
     for (std::size_t i = 0; i < mapTiles.size(); ++i) {
-        mapTiles[i] = battleSprite(name);
+        mapTiles[i] = vx::Sprite::createOrEmpty(name);
         mapTiles[i]->setPosition(winSize.width * 0.5f, winSize.height * (0.5f + static_cast<float>(i)));
         addChild(mapTiles[i], battle_depth::kMap);
     }

@@ -164,7 +164,7 @@ void CGameLayer::setLevelEnd() {
     // Under the clouds and every enemy for the landing.
     reorderChild(player, battle_depth::kLandingPlayer);
 
-    airport = battleSprite("Airport.png");
+    airport = vx::Sprite::createOrEmpty("Airport.png");
     airport->setPosition(winSize.width * 0.5f, winSize.height + airport->getContentSize().height * 0.5f);
     addChild(airport, battle_depth::kMap);
     // Only levels 1 and 5 have a runway to touch down on; elsewhere the airport is an invisible

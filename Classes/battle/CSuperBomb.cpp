@@ -1,6 +1,5 @@
 #include "battle/CSuperBomb.h"
 
-#include "battle/BattleArt.h"
 #include "battle/CGameLayer.h"
 #include "bosses/BossDispatch.h"
 #include "data/CGlobalData.h"
@@ -53,14 +52,14 @@ CSuperBomb* CSuperBomb::createSuperBomb() {
 
 void CSuperBomb::createSprite() {
     winSize = vx::Director::shared().getVisibleSize();
-    bombSprite = battleSprite("Bomb01.png");
+    bombSprite = vx::Sprite::createOrEmpty("Bomb01.png");
     addChild(bombSprite);
     blastSprite = emptyAt(this, {});
     rightBlastSprite = emptyAt(this, {kSideBlastOffset, kSideBlastOffset});
     rightBlastSprite->setScale(kSideBlastScale);
     leftBlastSprite = emptyAt(this, {-kSideBlastOffset, kSideBlastOffset});
     leftBlastSprite->setScale(kSideBlastScale);
-    haloSprite = battleSprite("Halo01_01.png");
+    haloSprite = vx::Sprite::createOrEmpty("Halo01_01.png");
     haloSprite->setScale(kHaloStartScale);
     addChild(haloSprite);
 }

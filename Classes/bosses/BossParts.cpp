@@ -1,10 +1,9 @@
 #include "bosses/BossParts.h"
 
-#include "battle/BattleArt.h"
 #include "engine/Sprite.h"
 
 vx::Sprite* addBossPart(vx::Node* owner, const char* frameName, vx::Vec2 at, int zOrder) {
-    vx::Sprite* part = battleSprite(frameName);
+    vx::Sprite* part = vx::Sprite::createOrEmpty(frameName);
     part->setPosition(at);
     owner->addChild(part, zOrder);
     return part;

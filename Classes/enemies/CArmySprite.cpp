@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdio>
 
-#include "battle/BattleArt.h"
 #include "data/CGlobalData.h"
 #include "enemies/EnemySight.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
+#include "engine/Sprite.h"
 #include "engine/Random.h"
 
 // Building, the cover and the frame.
@@ -98,7 +98,7 @@ void CArmySprite::createSprite(ARMY_KINDS kind) {
 
     char name[32];
     tankPictureName(name, armyData.picture, isVariant ? kVariantWreckPicture : kWreckPicture);
-    wreckSprite = battleSprite(name);
+    wreckSprite = vx::Sprite::createOrEmpty(name);
     wreckSprite->setPosition(kCentre);
     wreckSprite->setVisible(false);
     addChild(wreckSprite);

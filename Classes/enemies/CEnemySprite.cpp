@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleArt.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
@@ -97,7 +96,8 @@ void CEnemySprite::onExit() {
 void CEnemySprite::createShadow() {
     vx::Node* parent = getParent();
     if (shadow || !parent) return;
-    vx::Sprite* sprite = battleSprite(flyData.attitude == ATTITUDE_MINE ? "Shadow_Mine.png" : "Shadow.png");
+    vx::Sprite* sprite =
+        vx::Sprite::createOrEmpty(flyData.attitude == ATTITUDE_MINE ? "Shadow_Mine.png" : "Shadow.png");
     sprite->setScale(kShadowScale);
     shadow = sprite;
     updateShadow();

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "battle/BattleArt.h"
 #include "data/CGlobalData.h"
 #include "enemies/EnemySight.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
+#include "engine/Sprite.h"
 
 // Building, the flight pattern and the frame.
 
@@ -32,11 +32,6 @@ constexpr float kHudStripHeight = 70.0f;  // a helicopter under the HUD strip ca
 
 const vx::Vec2 kCentre{CHelicopterSprite::kWidth * 0.5f, CHelicopterSprite::kHeight * 0.5f};
 
-vx::Sprite* spriteOfFrame(const char* name) {
-    vx::SpriteFrame* frame = vx::FrameCache::shared().frame(name);
-    return frame ? vx::Sprite::createWithFrame(frame) : nullptr;
-}
-
 }  // namespace
 
 CHelicopterSprite* CHelicopterSprite::createHeli(ENEMY_KINDS kind, FLY_DATA data) {
@@ -56,12 +51,12 @@ void CHelicopterSprite::createSprite(ENEMY_KINDS kind) {
 
     char name[32];
     std::snprintf(name, sizeof name, "%s%02d.png", "NPC_Plane", enemyData.picture);
-    bodySprite = spriteOfFrame(name);
+    bodySprite = vx::Sprite::createWithFrameName(name);
     if (!bodySprite) return;
     bodySprite->setPosition(kCentre);
     addChild(bodySprite);
 
-    propellerSprite = spriteOfFrame("Propeller.png");
+    propellerSprite = vx::Sprite::createWithFrameName("Propeller.png");
     if (!propellerSprite) return;
     const vx::Size body = bodySprite->getContentSize();
     propellerSprite->setPosition({body.width * 0.5f, body.height * kRotorHeight});
@@ -99,7 +94,7 @@ void CHelicopterSprite::onExit() {
 void CHelicopterSprite::createShadow() {
     vx::Node* parent = getParent();
     if (shadow || !parent) return;
-    vx::Sprite* sprite = battleSprite("Shadow_H.png");
+    vx::Sprite* sprite = vx::Sprite::createOrEmpty("Shadow_H.png");
     sprite->setScale(kShadowScale);
     shadow = sprite;
     updateShadow();

@@ -46,7 +46,7 @@ void CLevelLayer::addLevelUI(const std::string&, vx::Menu* menu) {
     button->setPosition(0.0f, 0.3f * visible.height - kRowSpacing * size.height * static_cast<float>(index));
     button->setUserData(index);
 
-    vx::Sprite* lock = menus::menuPicture("Lock.png");
+    vx::Sprite* lock = vx::Sprite::createOrEmpty("Lock.png");
     lock->setPosition(size.width - 9.0f, size.height * 0.5f);
     button->addChild(lock);
 

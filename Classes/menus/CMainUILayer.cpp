@@ -42,7 +42,7 @@ bool CMainUILayer::init(CGlobalData& gameData) {
     menus::loadMenuAtlases();
 
     background = menus::addBackground(this, false);
-    title = menus::menuPicture(menus::localized("%sTitle.png"));
+    title = vx::Sprite::createOrEmpty(menus::localized("%sTitle.png"));
     title->setPosition(visible.width * 0.5f, visible.height * 0.742f);
     addChild(title, kTitleDepth);
 
@@ -109,8 +109,8 @@ void CMainUILayer::buildMainMenu() {
 
 void CMainUILayer::buildPages() {
     buildHighScorePage();
-    helpPage = menus::menuPicture(menus::localized("%sHelp.png"));
-    optionPage = menus::menuPicture(menus::localized("%sOption.png"));
+    helpPage = vx::Sprite::createOrEmpty(menus::localized("%sHelp.png"));
+    optionPage = vx::Sprite::createOrEmpty(menus::localized("%sOption.png"));
     for (vx::Sprite* page : {helpPage, optionPage}) {
         page->setPosition(visible.width * 0.5f, visible.height * 0.5f);
         page->setVisible(false);

@@ -28,7 +28,7 @@ void addScoreLabel(vx::Node* page, int score, vx::Vec2 position) {
 }  // namespace
 
 void CMainUILayer::buildHighScorePage() {
-    highScorePage = menus::menuPicture(menus::localized("%sHighScore.png"));
+    highScorePage = vx::Sprite::createOrEmpty(menus::localized("%sHighScore.png"));
     highScorePage->setPosition(visible.width * 0.5f, visible.height * 0.5f);
     highScorePage->setVisible(false);
     addScoreLabel(highScorePage, data->getTotalScore(), kTotalPosition);

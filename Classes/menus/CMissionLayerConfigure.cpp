@@ -40,7 +40,7 @@ void CMissionLayer::buildConfigurePage() {
     configurePage = vx::create<vx::Node>();
     addChild(configurePage);
 
-    vx::Sprite* board = menus::menuPicture(menus::localized("%sConfigBG.png"));
+    vx::Sprite* board = vx::Sprite::createOrEmpty(menus::localized("%sConfigBG.png"));
     board->setPosition(0.5f * visible.width, 0.9f * visible.height - 0.5f * board->getContentSize().height);
     configurePage->addChild(board);
 
@@ -72,13 +72,13 @@ void CMissionLayer::addAttributeRow(FighterAttribute attribute, float y, vx::Men
         &CMissionLayer::addSpeedCallback, &CMissionLayer::addArmorCallback, &CMissionLayer::addAttackCallback,
         &CMissionLayer::addBonusCallback};
 
-    vx::Sprite* track = menus::menuPicture("Property_BG.png");
+    vx::Sprite* track = vx::Sprite::createOrEmpty("Property_BG.png");
     track->setPosition(0.5f * visible.width, y);
     configurePage->addChild(track);
     const vx::Size trackSize = track->getContentSize();
 
     // The bar fills from the track's left edge, along its middle line.
-    vx::ProgressBar* bar = vx::ProgressBar::create(menus::menuPicture("Property_Top.png"));
+    vx::ProgressBar* bar = vx::ProgressBar::create(vx::Sprite::createOrEmpty("Property_Top.png"));
     bar->setAnchorPoint({0.0f, 0.5f});
     bar->setPosition(0.0f, 0.5f * trackSize.height);
     bar->setPercentage(static_cast<float>(stored.levels[attribute]) * kPercentPerLevel);

@@ -59,7 +59,7 @@ void CSelectLayer::addPlayerUI(const std::string& name, const std::string&, vx::
     button->setUserData(index);
     addAnimationToUI(button, name);
 
-    vx::Sprite* lock = menus::menuPicture("Lock.png");
+    vx::Sprite* lock = vx::Sprite::createOrEmpty("Lock.png");
     lock->setPosition(size.width - 13.0f, size.height * 0.25f);
     button->addChild(lock);
 

@@ -36,18 +36,13 @@ void loadMenuAtlases() {
     }
 }
 
-vx::Sprite* menuPicture(const std::string& name) {
-    vx::Sprite* sprite = vx::Sprite::create(name);
-    return sprite ? sprite : vx::Sprite::createEmpty();
-}
-
 vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback) {
-    return vx::MenuItem::create(menuPicture(name), nullptr, nullptr, std::move(callback));
+    return vx::MenuItem::create(vx::Sprite::createOrEmpty(name), nullptr, nullptr, std::move(callback));
 }
 
 vx::Sprite* addBackground(vx::Node* parent, bool dimmed) {
     const vx::Size visible = vx::Director::shared().getVisibleSize();
-    vx::Sprite* background = menuPicture("MainBG.png");
+    vx::Sprite* background = vx::Sprite::createOrEmpty("MainBG.png");
     background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
     if (dimmed) background->setColor(kDimmedColor);
     parent->addChild(background);

@@ -23,9 +23,6 @@ std::string localized(const char* format, int number);
 // Registers the atlases the menu screens draw from (the loading screen has usually done it already).
 void loadMenuAtlases();
 
-// A sprite of the named frame or picture; an empty sprite when the content lacks it, so a missing
-// picture shows nothing instead of taking the screen down.
-vx::Sprite* menuPicture(const std::string& name);
 // A button showing the same picture when normal, pressed and disabled.
 vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback);
 

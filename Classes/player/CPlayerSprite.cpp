@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/BattleArt.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -49,7 +48,7 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
     setContentSize({kWidth, kHeight});
     setAnchorPoint({0.5f, 0.5f});
 
-    shadow = battleSprite("Shadow.png");
+    shadow = vx::Sprite::createOrEmpty("Shadow.png");
     shadow->setRotation(180.0f);
     shadow->setScale(0.8f);
     const vx::Size shadowSize = shadow->getContentSize();
@@ -68,7 +67,7 @@ void CPlayerSprite::createSprite(PLAYER_KINDS kind) {
         frames.push_back(body);
     }
 
-    shieldSprite = battleSprite("ShieldTaken_01.png");
+    shieldSprite = vx::Sprite::createOrEmpty("ShieldTaken_01.png");
     shieldSprite->setVisible(false);
     shieldSprite->setPosition(kCentre);
     addChild(shieldSprite);

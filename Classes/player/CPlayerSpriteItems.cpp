@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "battle/BattleArt.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
@@ -376,11 +375,11 @@ void CPlayerSprite::addWingMan() {
                   static_cast<int>(frames.size() / 2 + 1));
     const vx::Vec2 position = getPosition();
     const auto makeWingMan = [&](vx::Vec2 start, vx::Vec2 place) {
-        vx::Sprite* wingMan = battleSprite(name);
+        vx::Sprite* wingMan = vx::Sprite::createOrEmpty(name);
         wingMan->setAnchorPoint({0.5f, 0.5f});
         wingMan->setScale(kWingManScale);
         const vx::Size size = wingMan->getContentSize();
-        vx::Sprite* wingShadow = battleSprite("Shadow.png");
+        vx::Sprite* wingShadow = vx::Sprite::createOrEmpty("Shadow.png");
         wingShadow->setRotation(180.0f);
         wingShadow->setScale(kWingManScale);
         wingShadow->setPosition(size.width, -size.height);

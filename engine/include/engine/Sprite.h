@@ -10,13 +10,15 @@ class SpriteFrame;
 
 // A node showing one frame. Anchor (0.5, 0.5); content size = the frame's size.
 class Sprite : public Node {
-public:
+  public:
     // From a named frame of the frame cache, else from a picture file; null when neither exists.
     static Sprite* create(const std::string& frameOrFileName);
     static Sprite* createWithFrameName(const std::string& frameName);  // null when not a frame
     static Sprite* createWithFile(const std::string& fileName);        // null when no such picture
-    static Sprite* createWithFrame(SpriteFrame* frame);   // null frame: an empty sprite
+    static Sprite* createWithFrame(SpriteFrame* frame);                // null frame: an empty sprite
     static Sprite* createEmpty();
+    // Like create, but an empty sprite where the picture is missing, so a screen still builds.
+    static Sprite* createOrEmpty(const std::string& frameOrFileName);
 
     bool init() override;
     bool initWithFrame(SpriteFrame* frame);
@@ -35,7 +37,7 @@ public:
 
     void draw(DrawList& list, const Affine& world) const override;
 
-private:
+  private:
     SpriteFrame* frame_ = nullptr;
     bool flipX_ = false, flipY_ = false;
 };

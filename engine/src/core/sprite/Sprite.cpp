@@ -12,6 +12,11 @@ Sprite* Sprite::create(const std::string& frameOrFileName) {
     return createWithFile(frameOrFileName);
 }
 
+Sprite* Sprite::createOrEmpty(const std::string& frameOrFileName) {
+    Sprite* sprite = create(frameOrFileName);
+    return sprite ? sprite : createEmpty();
+}
+
 Sprite* Sprite::createWithFrameName(const std::string& frameName) {
     SpriteFrame* frame = FrameCache::shared().frame(frameName);
     return frame ? createWithFrame(frame) : nullptr;
