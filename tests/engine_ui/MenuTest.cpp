@@ -194,6 +194,81 @@ TEST_F(MenuTest, ItemDrawsTheShownPictureWithItsOwnColourAndOpacity) {
     input.touchEnded(1, {240, 400});
 }
 
+// Every button, whatever its pictures, sinks while it is held: darker, slightly smaller about its
+// own centre, and back exactly as it was when the finger lifts or slides off. The box it answers
+// touches in does not shrink with it.
+TEST_F(MenuTest, HeldItemDrawsDarkerAndSmallerAboutItsCentre) {
+    const struct {
+        const char* what;
+        std::function<MenuItem*()> make;
+    } cases[] = {
+        {"one picture for every state",
+         [] { return MenuItem::createWithFrames("Btn.png", "Btn.png", "Btn.png", nullptr); }},
+        {"own selected picture",
+         [] { return MenuItem::createWithFrames("Btn.png", "BtnSel.png", "BtnOff.png", nullptr); }},
+        {"switch",
+         [] {
+             return ToggleItem::create({MenuItem::createWithFrames("Check.png", "", "", nullptr),
+                                        MenuItem::createWithFrames("Empty.png", "", "", nullptr)},
+                                       nullptr);
+         }},
+    };
+    const auto drawn = [this] {
+        vx::DrawList list;
+        menu->visit(list, vx::Affine{});
+        EXPECT_EQ(list.size(), 1u);
+        return list.size() == 1 ? list.quads()[0] : vx::Quad{};
+    };
+    const auto box = [](const vx::Quad& q) {
+        return vx::Rect(q.corners[0].position.x, q.corners[0].position.y,
+                        q.corners[2].position.x - q.corners[0].position.x,
+                        q.corners[2].position.y - q.corners[0].position.y);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu->removeAllChildren();
+        MenuItem* item = c.make();
+        item->setPosition({20, 10});
+        item->setColor({255, 200, 100});
+        menu->addChild(item);
+        const vx::Quad rest = drawn();
+        const vx::Rect hitBox = item->worldRect();
+        EXPECT_EQ(box(rest), hitBox);
+
+        input.touchBegan(1, {260, 410});
+        EXPECT_TRUE(item->looksPressed());
+        const vx::Quad held = drawn();
+        EXPECT_LT(held.color.r, rest.color.r);
+        EXPECT_LT(held.color.g, rest.color.g);
+        EXPECT_LT(held.color.b, rest.color.b);
+        EXPECT_GE(held.color.r, rest.color.r / 2);  // darker, still plainly the same button
+        EXPECT_EQ(held.color.a, rest.color.a);
+        const vx::Rect a = box(rest), b = box(held);
+        EXPECT_NEAR(b.midX(), a.midX(), 1e-3f);
+        EXPECT_NEAR(b.midY(), a.midY(), 1e-3f);
+        EXPECT_LT(b.size.width, a.size.width);
+        EXPECT_GT(b.size.width, a.size.width * 0.85f);
+        EXPECT_NEAR(b.size.height / a.size.height, b.size.width / a.size.width, 1e-3f);
+        EXPECT_EQ(item->worldRect(), hitBox);
+
+        input.touchMoved(1, {260, 700});  // slid off: no longer pressed
+        EXPECT_FALSE(item->looksPressed());
+        EXPECT_EQ(box(drawn()), a);
+        input.touchMoved(1, {260, 410});
+        EXPECT_TRUE(item->looksPressed());
+        input.touchEnded(1, {260, 410});  // a switch shows its next state now, at rest
+        const vx::Quad after = drawn();
+        EXPECT_EQ(box(after), item->worldRect());
+        EXPECT_EQ(after.color, rest.color);
+
+        input.touchBegan(1, {260, 410});
+        item->setEnabled(false);  // a disabled item never looks pressed
+        EXPECT_FALSE(item->looksPressed());
+        EXPECT_EQ(box(drawn()), item->worldRect());
+        input.touchEnded(1, {260, 410});
+    }
+}
+
 TEST_F(MenuTest, PictureBelongingToAnotherNodeIsNotTaken) {
     vx::Sprite* picture = vx::Sprite::create("Btn.png");
     layer->addChild(picture);

@@ -46,12 +46,15 @@ class MenuItem : public Node {
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
 
-    // Finger on it / off it; shows the selected picture meanwhile.
+    // Finger on it / off it; meanwhile the item shows its selected picture, drawn darker and slightly
+    // smaller (the box it answers touches in stays the same).
     virtual void selected();
     virtual void unselected();
     // Fires the callback (the touch ended on the item).
     virtual void activate();
     bool isSelected() const { return isSelected_; }
+    // Held by a finger while enabled: drawn pressed.
+    bool looksPressed() const;
 
     // Box of the item in world space, for hit tests.
     Rect worldRect() const;
@@ -59,8 +62,9 @@ class MenuItem : public Node {
     void draw(DrawList& list, const Affine& world) const override;
 
   protected:
-    // Draws `part` (a picture or sub-item placed in this item's space) tinted by this item.
-    void drawPart(const Node* part, DrawList& list, const Affine& world) const;
+    // Draws `part` (a picture or sub-item placed in this item's space) tinted by this item, and
+    // shaded as pressed when `pressed`.
+    void drawPart(const Node* part, DrawList& list, const Affine& world, bool pressed = false) const;
     void updateImagesVisibility();
     // Puts `image` in place of `slot` (either may be null), centred in the item.
     void replaceImage(Node*& slot, Node* image);

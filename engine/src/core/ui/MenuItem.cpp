@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 
 #include "core/sprite/TexturedQuad.h"
@@ -107,14 +108,35 @@ void MenuItem::activate() {
     callback(this);
 }
 
-void MenuItem::draw(DrawList& list, const Affine& world) const {
-    // The hidden pictures skip themselves.
-    for (const Node* picture : {normal_, selected_, disabled_}) drawPart(picture, list, world);
+namespace {
+
+// A held item sinks a little: darker and slightly smaller, about its centre. The pictures stay
+// the same, so every button answers a press alike, whatever pictures it was given.
+constexpr uint8_t kPressedShade = 180;
+constexpr float kPressedScale = 0.94f;
+
+Affine pressedAbout(Size size) {
+    const float cx = size.width / 2, cy = size.height / 2;
+    return {kPressedScale, 0, 0, kPressedScale, cx * (1 - kPressedScale), cy * (1 - kPressedScale)};
 }
 
-void MenuItem::drawPart(const Node* part, DrawList& list, const Affine& world) const {
+}  // namespace
+
+bool MenuItem::looksPressed() const {
+    return isSelected_ && enabled_;
+}
+
+void MenuItem::draw(DrawList& list, const Affine& world) const {
+    const bool pressed = looksPressed();
+    const Affine at = pressed ? world * pressedAbout(getContentSize()) : world;
+    // The hidden pictures skip themselves.
+    for (const Node* picture : {normal_, selected_, disabled_}) drawPart(picture, list, at, pressed);
+}
+
+void MenuItem::drawPart(const Node* part, DrawList& list, const Affine& world, bool pressed) const {
     if (!part) return;
-    const Color4 tint = drawColor(*this);
+    Color4 tint = drawColor(*this);
+    if (pressed) tint = tinted(tint, {kPressedShade, kPressedShade, kPressedShade, 255});
     if (tint == Color4{}) {
         part->visit(list, world);
         return;
