@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Notices.h"
 
 #include "app/Music.h"
 #include "app/StartScene.h"
@@ -43,4 +44,6 @@ void GameApplication::enterBackground() {
 void GameApplication::enterForeground() {
     vx::Director::shared().startAnimation();
     Music::resumeBackgroundMusic();
+    // Whoever must react to the return (a running battle pauses) hears it now, music resumed first.
+    vx::Notices::shared().post("event_come_to_foreground");
 }

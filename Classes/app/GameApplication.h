@@ -12,7 +12,8 @@ class GameApplication {
     // Design area 480 x 800 stretched exactly onto the drawing area, 1/60 s frames, then the
     // loading screen.
     bool launch();
-    // Frame loop stopped and music paused; the foreground restarts both, changing nothing else.
+    // Frame loop stopped and music paused; the foreground restarts both and posts
+    // "event_come_to_foreground" (a running battle then opens its pause panel).
     void enterBackground();
     void enterForeground();
 

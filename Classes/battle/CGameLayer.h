@@ -76,15 +76,19 @@ class CGameLayer : public vx::Layer {
 
     static CGameLayer* create();
     bool init() override;
-    // Registers the battle's figures with the headless run summary while the layer runs.
+    // While the layer runs: the battle's figures in the headless run summary, and the pause panel
+    // when the app comes back to the foreground.
     void onEnter() override;
     void onExit() override;
+    void onComeToForeground();
 
     // --- Frame and states ----------------------------------------------------------------------
     void gameUpdate(float dt);
     void playerUpdate();
     void setLevelEnd();
     void scoreCurLevel();
+    // The boss was beaten and the battle was not lost: rewards are paid and the next level opens.
+    bool isLevelWon() const;
     // Replaces both scripts and puts both cursors at their start (battle start, endless cycle).
     void loadScripts(std::vector<FLY_DATA> air, std::vector<LAND_DATA> land);
 
@@ -148,6 +152,8 @@ class CGameLayer : public vx::Layer {
     void buildUpperClouds();
     void buildLowerClouds();
     void refreshHud();
+    void provideSummary();  // CGameLayerSummary.cpp
+    void withdrawSummary();
 
     // Spawning (CGameLayerSpawn.cpp): creates the record's unit, if its kind has one, and counts it.
     void spawnAirRecord(const FLY_DATA& record);
@@ -159,6 +165,8 @@ class CGameLayer : public vx::Layer {
     void gameOver();
     void refreshResultCounters();
     void steerTowards(const vx::Vec2& location);
+    // Where a finger at `location` sends the plane: above the finger, the whole plane in view.
+    vx::Vec2 touchTarget(const vx::Vec2& location) const;
 
     vx::Size winSize;
     std::string languagePrefix;
@@ -204,6 +212,7 @@ class CGameLayer : public vx::Layer {
     std::size_t landScriptCursor = 0;
 
     bool leaving = false;  // the scene change has been asked for
+    bool lost = false;     // the last plane went down: a failure, whatever fell with it
     // Battle clock at the previous touch-down; far in the past so the first tap is never a double tap.
     float lastTouchClock = -1000.0f;
 };

@@ -1,4 +1,6 @@
 // Steering by finger or by tilt, and the double tap that uses the held item.
+#include <algorithm>
+
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
@@ -25,8 +27,17 @@ void CGameLayer::onTouchMoved(const vx::Touch& touch) {
 void CGameLayer::steerTowards(const vx::Vec2& location) {
     // The top strip is the HUD's; the plane flies a little above the finger so it stays visible.
     if (player && location.y < winSize.height - kHudStripHeight) {
-        player->setTargetPoint({location.x, location.y + kFingerOffset});
+        player->setTargetPoint(touchTarget(location));
     }
+}
+
+vx::Vec2 CGameLayer::touchTarget(const vx::Vec2& location) const {
+    // A finger near the top or a side must never take the plane under the HUD or off the screen.
+    const vx::Size body = player->getBodySize();
+    const float halfWidth = body.width * 0.5f, halfHeight = body.height * 0.5f;
+    return {
+        std::clamp(location.x, halfWidth, winSize.width - halfWidth),
+        std::clamp(location.y + kFingerOffset, halfHeight, winSize.height - kHudStripHeight - halfHeight)};
 }
 
 void CGameLayer::onAcceleration(const vx::Acceleration& reading) {

@@ -5,6 +5,7 @@
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
+#include "engine/Notices.h"
 #include "engine/NumberLabel.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -15,8 +16,34 @@ namespace {
 
 constexpr int kPercentPerStar = 20;
 constexpr int kLastCampaignLevel = 7;
+constexpr const char* kForegroundNotice = "event_come_to_foreground";
 
 }  // namespace
+
+void CGameLayer::onEnter() {
+    vx::Layer::onEnter();
+    provideSummary();
+    vx::Notices::shared().observe(kForegroundNotice, this, [this] { onComeToForeground(); });
+}
+
+void CGameLayer::onExit() {
+    vx::Notices::shared().removeObserver(this);
+    withdrawSummary();
+    vx::Layer::onExit();
+}
+
+void CGameLayer::onComeToForeground() {
+    // Back from elsewhere in the middle of a fight: the player gets the pause panel, not a plane
+    // already lost. A paused battle and the result panel stay as they are.
+    if (leaving || pausePanel->isVisible() || touchBackItem->isVisible()) return;
+    if (battleState < kStateBattle || battleState > kStateLanding) return;
+    pauseCallback(this);
+}
+
+bool CGameLayer::isLevelWon() const {
+    // A boss that falls while the last plane is already going down does not make a win.
+    return !lost && CGlobalData::getSingleton()->isLevelClear();
+}
 
 void CGameLayer::pauseCallback(vx::Node* /*sender*/) {
     Music::playClickEffect();
@@ -63,7 +90,7 @@ void CGameLayer::backMainCallback(vx::Node* /*sender*/) {
     }
 
     vx::Director& director = vx::Director::shared();
-    if (data->isLevelClear() && levelData.levelID != kLastCampaignLevel) {
+    if (isLevelWon() && levelData.levelID != kLastCampaignLevel) {
         // Selects the next level's row and raises the stored progress.
         data->setLevelID(static_cast<unsigned>(levelData.levelID));
         director.replaceScene(CMissionScene::create());
@@ -75,7 +102,7 @@ void CGameLayer::backMainCallback(vx::Node* /*sender*/) {
 
 void CGameLayer::scoreCurLevel() {
     CGlobalData* data = CGlobalData::getSingleton();
-    data->countCurLevelReward(levelData.levelID);
+    if (isLevelWon()) data->countCurLevelReward(levelData.levelID);
 
     resultPanel->setVisible(true);
     for (int kind = 0; kind < CGlobalData::kAirKindCount; ++kind) {

@@ -3,8 +3,7 @@
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 
-void CGameLayer::onEnter() {
-    vx::Layer::onEnter();
+void CGameLayer::provideSummary() {
     RunSummary::setProvider(this, [this](SummaryFields& fields) {
         const CGlobalData* data = CGlobalData::getSingleton();
         fields.add("battleState", battleState);
@@ -17,7 +16,6 @@ void CGameLayer::onEnter() {
     });
 }
 
-void CGameLayer::onExit() {
+void CGameLayer::withdrawSummary() {
     RunSummary::removeProvider(this);
-    vx::Layer::onExit();
 }

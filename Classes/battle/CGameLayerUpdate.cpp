@@ -151,6 +151,7 @@ void CGameLayer::respawnPlayer() {
 }
 
 void CGameLayer::gameOver() {
+    lost = true;
     pauseItem->setEnabled(false);
     bombItem->setEnabled(false);
     vx::Director::shared().pause();

@@ -167,6 +167,11 @@ void CPlayerSprite::setTargetPoint(const vx::Vec2& point) {
     if (state == kActive) targetPoint = point;
 }
 
+vx::Size CPlayerSprite::getBodySize() const {
+    if (curFrame >= frames.size()) return {kWidth, kHeight};
+    return frames[curFrame]->getContentSize();
+}
+
 void CPlayerSprite::setGravityOffset(vx::Vec2 offset) {
     gravityOffset = offset;
 }

@@ -61,6 +61,8 @@ class CPlayerSprite : public vx::Node {
     const PLAYER_DATA& getCreatedData() const { return createdData; }
     vx::Vec2 getTargetPoint() const { return targetPoint; }
     unsigned getCurFrame() const { return curFrame; }
+    // The size of the body picture shown now (the hit box when there is none): what must stay in view.
+    vx::Size getBodySize() const;
     std::size_t getFrameCount() const { return frames.size(); }
 
     // --- Main gun (CPlayerSpriteWeapons.cpp) ---------------------------------------------------

@@ -122,7 +122,12 @@ class ApplicationFlow : public testing::Test {
             EXPECT_TRUE(sameQuads(frame(), before)) << "the picture moved in the background";
             EXPECT_TRUE(fadeRunning());
 
+            const std::size_t noticesBefore = vx::Notices::shared().history().size();
             GameApplication::shared()->enterForeground();
+            const auto& notices = vx::Notices::shared().history();
+            EXPECT_EQ(notices.size(), noticesBefore + 1);
+            EXPECT_EQ(notices.empty() ? "" : notices.back(), "event_come_to_foreground")
+                << "a running battle pauses on hearing it";
             EXPECT_TRUE(audio_->isMusicPlaying());
             EXPECT_EQ(audio_->currentMusic(), music);
             EXPECT_TRUE(sameQuads(frame(), before));

@@ -32,9 +32,6 @@ TEST_F(InputTest, HudStripTouchIsClaimedWithoutSteeringAndBelowItTheTargetIsAbov
     EXPECT_EQ(lower.began, 0) << "the battle claims every touch";
     EXPECT_EQ(player()->getTargetPoint(), before);
 
-    tap({300.0f, 729.0f});
-    EXPECT_EQ(player()->getTargetPoint(), vx::Vec2(300.0f, 804.0f));
-
     vx::InputDispatcher::shared().touchBegan(2, {100.0f, 100.0f});
     vx::InputDispatcher::shared().touchMoved(2, {120.0f, 200.0f});
     EXPECT_EQ(player()->getTargetPoint(), vx::Vec2(120.0f, 275.0f));
@@ -44,9 +41,45 @@ TEST_F(InputTest, HudStripTouchIsClaimedWithoutSteeringAndBelowItTheTargetIsAbov
     EXPECT_EQ(lower.began, 0);
     vx::InputDispatcher::shared().removeTouchHandler(&lower);
 
-    // The plane flies there at its speed; touch steering has no clamp.
     step(120);
     EXPECT_EQ(player()->getPosition(), vx::Vec2(120.0f, 275.0f));
+}
+
+// The finger's target is held where the whole plane is seen: inside the screen, below the HUD strip.
+TEST_F(InputTest, TouchTargetKeepsTheWholePlaneInView) {
+    startBattle();
+    waitUntilActive();
+    const vx::Size body = player()->getBodySize();
+    ASSERT_GT(body.height, CPlayerSprite::kHeight) << "the picture, not the hit box, must stay in view";
+    const float left = body.width / 2, right = 480.0f - body.width / 2;
+    const float top = 800.0f - 70.0f - body.height / 2;
+
+    struct Case {
+        vx::Vec2 finger;
+        vx::Vec2 target;
+    };
+    const Case cases[] = {
+        {{300.0f, 729.0f}, {300.0f, top}},       // once aimed at y 804, under the HUD
+        {{300.0f, top - 75.0f}, {300.0f, top}},  // the highest finger that is not limited
+        {{240.0f, 100.0f}, {240.0f, 175.0f}},    // mid-screen: 75 above the finger, as ever
+        {{0.0f, 300.0f}, {left, 375.0f}},        // the left edge
+        {{479.0f, 150.0f}, {right, 225.0f}},     // the right edge
+        {{479.0f, 729.0f}, {right, top}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "finger at " << c.finger.x << ", " << c.finger.y);
+        tap(c.finger);
+        EXPECT_EQ(player()->getTargetPoint(), c.target);
+    }
+
+    // The plane flies there and its picture is wholly on screen under the HUD.
+    vx::InputDispatcher::shared().touchBegan(3, {5.0f, 700.0f});
+    step(180);
+    const vx::Vec2 at = player()->getPosition();
+    EXPECT_EQ(at, vx::Vec2(left, top));
+    EXPECT_GE(at.x - body.width / 2, 0.0f);
+    EXPECT_LE(at.y + body.height / 2, 800.0f - 70.0f);
+    vx::InputDispatcher::shared().touchEnded(3, {5.0f, 700.0f});
 }
 
 struct DoubleTapCase {

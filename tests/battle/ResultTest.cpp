@@ -6,6 +6,7 @@
 #include "engine/FrameCache.h"
 #include "engine/Input.h"
 #include "engine/Menu.h"
+#include "engine/Notices.h"
 #include "engine/NumberLabel.h"
 #include "engine/Sprite.h"
 
@@ -20,17 +21,30 @@ class ResultTest : public BattleTest {
             stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 60 * 30));
     }
     void backKey() { vx::InputDispatcher::shared().backKey(); }
+    // What the app posts when it returns to the foreground (the desktop: the window regains focus).
+    void comeBack() { vx::Notices::shared().post("event_come_to_foreground"); }
+    int effectsPlayed() const {
+        int n = 0;
+        for (const auto& call : audio().calls()) n += call.op == "playEffect";
+        return n;
+    }
+    // The pause panel is up and everything stands still, exactly as after the back key.
+    void expectPausePanel() {
+        EXPECT_TRUE(vx::Director::shared().isPaused());
+        EXPECT_TRUE(layer()->getPausePanel()->isVisible());
+        EXPECT_TRUE(layer()->getContinueItem()->isVisible());
+        EXPECT_TRUE(layer()->getBackMainItem()->isVisible());
+        EXPECT_FALSE(layer()->getPauseItem()->isEnabled());
+        EXPECT_FALSE(layer()->getBombItem()->isEnabled());
+        EXPECT_TRUE(audio().isMusicPaused());
+    }
 };
 
 TEST_F(ResultTest, BackKeyPausesThenContinuesWithTheMusic) {
     startBattle();
     step(90);
     backKey();
-    EXPECT_TRUE(vx::Director::shared().isPaused());
-    EXPECT_TRUE(layer()->getPausePanel()->isVisible());
-    EXPECT_FALSE(layer()->getPauseItem()->isEnabled());
-    EXPECT_FALSE(layer()->getBombItem()->isEnabled());
-    EXPECT_TRUE(audio().isMusicPaused());
+    expectPausePanel();
     const float clock = layer()->getBattleClock();
     step(30);
     EXPECT_EQ(layer()->getBattleClock(), clock);
@@ -213,6 +227,80 @@ TEST_F(ResultTest, LeavingFromThePausePanelGoesToTheMainMenuWithoutStoring) {
     step();
     EXPECT_STREQ(runningSceneName(), "CMainUIScene");
     EXPECT_EQ(data()->getScoreByLevel(5), best);
+}
+
+TEST_F(ResultTest, ComingBackDuringAFightOrTheLandingOpensThePausePanel) {
+    startBattle();
+    waitUntilActive();
+    step(30);
+    comeBack();
+    expectPausePanel();
+    const float clock = layer()->getBattleClock();
+    const vx::Vec2 at = player()->getPosition();
+    step(30);
+    EXPECT_EQ(layer()->getBattleClock(), clock);
+    EXPECT_EQ(player()->getPosition(), at);
+    backKey();
+    EXPECT_FALSE(vx::Director::shared().isPaused());
+    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+
+    data()->setLevelClear(true);
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateLanding; }, 60 * 30));
+    comeBack();
+    expectPausePanel();
+}
+
+TEST_F(ResultTest, ComingBackLeavesAPausedBattleAndTheResultPanelAsTheyAre) {
+    startBattle();
+    step(30);
+    backKey();
+    const int effects = effectsPlayed();
+    comeBack();
+    expectPausePanel();
+    EXPECT_EQ(effectsPlayed(), effects) << "no second pause";
+    backKey();
+    EXPECT_FALSE(vx::Director::shared().isPaused()) << "one press continues";
+
+    clearLevel();
+    comeBack();
+    EXPECT_FALSE(vx::Director::shared().isPaused());
+    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+    EXPECT_TRUE(layer()->getTouchBackItem()->isVisible());
+    EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
+    EXPECT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateFinished; }, 60 * 5))
+        << "the reward goes on counting";
+}
+
+// The boss falls while the last plane is already going down: a failure, with nothing paid or opened.
+TEST_F(ResultTest, BossFallingWhileTheLastPlaneExplodesIsAFailure) {
+    startBattle(6);
+    for (int i = 0; i < 10; ++i) data()->addAirScore(ENEMY_FIGHTER_1);
+    for (int i = 0; i < 10; ++i) data()->addDesAirScore(ENEMY_FIGHTER_1);
+    const int unlocked = data()->getCurUnlockLevel();
+    const int points = data()->getCurPoint();
+    losePlane();
+    losePlane();
+    waitUntilActive();
+    ASSERT_EQ(data()->getLife(), 0);
+    player()->underAttack(100000);
+    data()->setLevelClear(true);
+    ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 600));
+
+    EXPECT_TRUE(vx::Director::shared().isPaused());
+    EXPECT_TRUE(
+        layer()->getResultTitle()->isFrameDisplayed(vx::FrameCache::shared().frame("EN_FailScoreTitle.png")));
+    EXPECT_EQ(data()->getCurRewardScore(), 0);
+    EXPECT_EQ(data()->getCurRewardPoint(), 0);
+    comeBack();
+    EXPECT_FALSE(layer()->getPausePanel()->isVisible()) << "the failure panel stays";
+
+    backKey();
+    step();
+    EXPECT_STREQ(runningSceneName(), "CMainUIScene");
+    EXPECT_EQ(data()->getCurLevelData().levelID, 6);
+    EXPECT_EQ(data()->getCurUnlockLevel(), unlocked);
+    EXPECT_EQ(data()->getCurPoint(), points);
+    EXPECT_EQ(data()->getCurScore(), 0) << "no reward score was paid in";
 }
 
 }  // namespace

@@ -138,14 +138,16 @@ TEST_F(HeadlessProgram, BattleShortcutStartsTheChosenBattleOnceTheMenuIsUp) {
     EXPECT_LT(startFrame, 200);
 }
 
-TEST_F(HeadlessProgram, ABattleSentToTheBackgroundResumesExactlyWhereItStopped) {
+TEST_F(HeadlessProgram, ABattleBroughtBackIsPausedAndContinuesExactlyWhereItStopped) {
     const std::string battle = "--headless --seed 11 --battle 0 --plane 0 " + profile();
     const ProgramRun straight =
         run(battle + " --frames 500 --screenshot 500:" + quoted(dir_ / "straight.png"));
     fs::remove(dir_ / "profile.xml");
-    const fs::path input = script("300 background\n600 foreground\n");
-    const ProgramRun paused = run(battle + " --frames 800 --input " + quoted(input) +
-                                  " --screenshot 800:" + quoted(dir_ / "paused.png"));
+    // Back in the foreground the battle waits on its pause panel; the back key continues it. Had it
+    // run on at once, that back key would pause it instead and the two runs would differ.
+    const fs::path input = script("300 background\n600 foreground\n660 back\n");
+    const ProgramRun paused = run(battle + " --frames 860 --input " + quoted(input) +
+                                  " --screenshot 860:" + quoted(dir_ / "paused.png"));
     ASSERT_EQ(straight.code, 0) << straight.err;
     ASSERT_EQ(paused.code, 0) << paused.err;
     // The same 500 steps of battle: the same figures and the same picture.
