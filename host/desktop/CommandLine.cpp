@@ -8,7 +8,8 @@ namespace {
 
 constexpr long kMaxFrames = 100'000'000;  // about 19 days of game time
 
-// Whole decimal number in [low, high]; the entire text must be the number.
+}  // namespace
+
 bool parseWhole(const std::string& text, long low, long high, long& out) {
     if (text.empty()) return false;
     errno = 0;
@@ -18,6 +19,8 @@ bool parseWhole(const std::string& text, long low, long high, long& out) {
     out = value;
     return true;
 }
+
+namespace {
 
 struct Parser {
     const std::vector<std::string>& args;
@@ -112,6 +115,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 if (text.empty()) p.fail("--profile needs a file name");
                 o.profilePath = text;
             }
+        } else if (name == "--record" || name == "--replay") {
+            if (p.value(name, inlineValue, text)) {
+                if (text.empty()) p.fail(name + " needs a file name");
+                (name == "--record" ? o.recordPath : o.replayPath) = text;
+            }
         } else if (name == "--lang") {
             if (p.value(name, inlineValue, text)) {
                 if (text == "en") {
@@ -133,14 +141,20 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         }
     }
 
+    const bool replaying = !o.replayPath.empty();
     if (p.error.empty() && !o.help) {
-        if (o.headless && o.frames < 0) {
+        if (replaying && !o.recordPath.empty()) {
+            p.fail("--record and --replay do not go together");
+        } else if (replaying && (o.seed || o.battleLevel || o.battlePlane || !o.inputPath.empty() ||
+                                 !o.profilePath.empty() || o.frames >= 0)) {
+            p.fail("--replay brings its own seed, battle, profile, input and length");
+        } else if (o.headless && o.frames < 0 && !replaying) {
             p.fail("--headless needs --frames N");
         } else if (!o.headless && (o.frames >= 0 || !o.inputPath.empty() || !o.screenshots.empty())) {
             p.fail("--frames, --input and --screenshot need --headless");
         } else if (o.battleLevel.has_value() != o.battlePlane.has_value()) {
             p.fail("--battle and --plane go together");
-        } else {
+        } else if (!replaying) {
             for (const ScreenshotRequest& shot : o.screenshots) {
                 if (shot.frame > o.frames) {
                     p.fail("--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
@@ -164,6 +178,7 @@ std::string helpText() {
            "Options:\n"
            "  --headless              run with no window and no sound device, as fast as possible\n"
            "  --frames N              headless: run N fixed steps of 1/60 s, then print a JSON summary\n"
+           "                          (a replay brings its own length)\n"
            "  --seed S                seed the game's random source (replays a run exactly)\n"
            "  --input FILE            headless: replay an input script, one event a line:\n"
            "                            FRAME down X Y | move X Y | up X Y   (design points, origin bottom "
@@ -179,6 +194,10 @@ std::string helpText() {
            "  --battle LEVEL          once loading is done, go straight to a battle of level index LEVEL\n"
            "                          (0-6 the campaign levels 1-7, 7 the endless level)\n"
            "  --plane KIND            the plane of that battle, kind 0-5\n"
+           "  --record FILE           write a replay of this run (seed, profile values, input, state checks)\n"
+           "                          to FILE when it ends, in a window or headless\n"
+           "  --replay FILE           play a replay back, in a window to watch or headless to check; at the\n"
+           "                          end it says whether the run ended as recorded (exit 1 if not)\n"
            "  --stretch               window: stretch the game over the whole window instead of a 3:5 area\n"
            "  --timings               on stderr: the time to the first frame and to the end of loading, and "
            "in a\n"

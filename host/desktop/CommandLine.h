@@ -22,6 +22,8 @@ struct HostOptions {
     std::optional<int> language;     // 1 Chinese, 0 English; unset: from the environment
     std::optional<int> battleLevel;  // level index 0-7 (7 the endless level)
     std::optional<int> battlePlane;  // plane kind 0-5
+    std::string recordPath;          // --record: write a replay of the run here
+    std::string replayPath;          // --replay: play this replay back
 };
 
 struct CommandLineResult {
@@ -33,3 +35,7 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 std::string helpText();
+
+// Whole decimal number in [low, high]; the entire text must be the number. Replay files read their
+// numbers the same way.
+bool parseWhole(const std::string& text, long low, long high, long& out);

@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kMainMenuScene = "CMainUIScene";
 }  // namespace
 
-GameSession::GameSession(const HostOptions& options, Clock::time_point processStart)
-    : options_(options), start_(processStart) {}
+GameSession::GameSession(const HostOptions& options, Clock::time_point processStart, ReplayRun& replay)
+    : options_(options), start_(processStart), replay_(replay) {}
 
 void GameSession::configure() {
     profilePath_ = options_.profilePath.empty() ? defaultProfilePathFromEnvironment() : options_.profilePath;
@@ -36,6 +36,7 @@ void GameSession::configure() {
         menus::setFixedSeed(*options_.seed);
     }
     registerHostMethods([this] { exitRequested_ = true; });
+    replay_.begin();
 }
 
 void GameSession::afterStep(long frame) {
@@ -57,6 +58,7 @@ void GameSession::afterStep(long frame) {
             battleStartFrame_ = frame;
         }
     }
+    if (!replay_.afterStep(frame)) replayStopped_ = true;
 }
 
 void GameSession::firstFrameDone() {

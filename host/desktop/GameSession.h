@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "ReplayRun.h"
 
 // What a window run and a headless run share around the game: the set-up before the host entries,
 // and the chores after each step (the battle shortcut, start-up timings).
@@ -12,7 +13,7 @@ class GameSession {
   public:
     using Clock = std::chrono::steady_clock;
 
-    GameSession(const HostOptions& options, Clock::time_point processStart);
+    GameSession(const HostOptions& options, Clock::time_point processStart, ReplayRun& replay);
 
     // Profile location, language, seed and the host's methods. Call before the host entries.
     void configure();
@@ -24,6 +25,9 @@ class GameSession {
     void firstFrameDone();
 
     bool exitRequested() const { return exitRequested_; }
+    ReplayRun& replay() { return replay_; }
+    // A replay has reached its end or a check that differs: take no more steps.
+    bool replayStopped() const { return replayStopped_; }
     std::optional<long> battleStartFrame() const { return battleStartFrame_; }
 
   private:
@@ -31,6 +35,8 @@ class GameSession {
 
     const HostOptions& options_;
     Clock::time_point start_;
+    ReplayRun& replay_;
+    bool replayStopped_ = false;
     std::string profilePath_;
     bool exitRequested_ = false;
     bool battleStarted_ = false;

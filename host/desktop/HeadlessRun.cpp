@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "InputScript.h"
+#include "ScriptPlayer.h"
 #include "RunReport.h"
 #include "app/GameApplication.h"
 #include "app/HostEntries.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kScreenWidth = 480, kScreenHeight = 800;
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kScriptTouchId = 0;
 
 bool loadScript(const std::string& path, InputScript& script) {
     std::ifstream file(path, std::ios::binary);
@@ -44,63 +44,42 @@ bool loadScript(const std::string& path, InputScript& script) {
     return true;
 }
 
-// Replays the script into the game; tilt readings hold until the next "tilt", as a device's would.
-class ScriptPlayer {
-  public:
-    explicit ScriptPlayer(const InputScript& script) : events_(script.events) {}
-
-    void deliver(long frame) {
-        vx::InputDispatcher& input = vx::InputDispatcher::shared();
-        for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
-            const ScriptEvent& e = events_[next_];
-            switch (e.action) {
-                case ScriptAction::Down:
-                    input.touchBegan(kScriptTouchId, {e.x, e.y});
-                    break;
-                case ScriptAction::Move:
-                    input.touchMoved(kScriptTouchId, {e.x, e.y});
-                    break;
-                case ScriptAction::Up:
-                    input.touchEnded(kScriptTouchId, {e.x, e.y});
-                    break;
-                case ScriptAction::Back:
-                    input.backKey();
-                    break;
-                case ScriptAction::Tilt:
-                    tilt_ = {e.x, e.y, e.z, 0};
-                    break;
-                case ScriptAction::Background:
-                    if (GameApplication* app = GameApplication::shared(); app && !background_) {
-                        app->enterBackground();
-                        background_ = true;
-                    }
-                    break;
-                case ScriptAction::Foreground:
-                    if (GameApplication* app = GameApplication::shared(); app && background_) {
-                        app->enterForeground();
-                        background_ = false;
-                    }
-                    break;
-            }
-        }
-    }
-
-    bool inBackground() const { return background_; }
-
-    vx::Acceleration tilt(double timestamp) const {
-        vx::Acceleration reading = tilt_;
-        reading.timestamp = timestamp;
-        return reading;
-    }
-
-  private:
-    const std::vector<ScriptEvent>& events_;
-    std::size_t next_ = 0;
-    vx::Acceleration tilt_{0, 0, -1, 0};  // lying flat
-    bool background_ = false;
-};
-
 }  // namespace
+
+void startHeadless(GameSession& session) {
+    vx::Audio::install(vx::SdlAudio::silent());
+    session.configure();
+    hostLibraryLoaded(nullptr);
+    hostRendererInitialised(kScreenWidth, kScreenHeight);
+}
+
+void stepHeadless(long frame, ScriptPlayer& player, GameSession& session) {
+    vx::Director& director = vx::Director::shared();
+    vx::TextureCache& textures = vx::TextureCache::shared();
+    player.deliver(frame);
+    // Loading waits for the loader here, so a run replays the same frames however fast the disk is.
+    if (textures.hasPendingLoads()) textures.waitForLoader();
+    // A device in the background reports no tilt; the game sees none until it is back.
+    if (!player.inBackground()) {
+        vx::InputDispatcher::shared().acceleration(player.tilt(director.getTotalTime()));
+    }
+    director.step(kStep);
+    session.afterStep(frame + 1);
+    if (frame == 0) session.firstFrameDone();
+}
+
+int endHeadless(long frame, GameSession& session) {
+    vx::Director& director = vx::Director::shared();
+    const int code = session.replay().finish(frame);
+    const vx::Scene* running = director.getRunningScene();
+    std::printf("%s\n", summaryLine(frame, running ? running->getName() : "", director.hasEnded(),
+                                    session.battleStartFrame())
+                            .c_str());
+    std::fflush(stdout);
+    hostShutdown();
+    vx::Store::shared().flush();
+    return code;
+}
 
 int runHeadless(const HostOptions& options, GameSession& session) {
     InputScript script;
@@ -118,14 +97,9 @@ int runHeadless(const HostOptions& options, GameSession& session) {
         renderer = std::make_unique<vx::SdlRenderer>(target->renderer());
     }
 
-    vx::Audio::install(vx::SdlAudio::silent());
-    session.configure();
-    hostLibraryLoaded(nullptr);
-    hostRendererInitialised(kScreenWidth, kScreenHeight);
-
+    startHeadless(session);
     vx::Director& director = vx::Director::shared();
-    vx::TextureCache& textures = vx::TextureCache::shared();
-    ScriptPlayer player(script);
+    ScriptPlayer player(session.replay().replaying() ? session.replay().script() : script.events);
     vx::DrawList list;
     int exitCode = 0;
     long frame = 0;
@@ -150,25 +124,9 @@ int runHeadless(const HostOptions& options, GameSession& session) {
 
     for (;; ++frame) {
         if (renderer) takeScreenshots(frame);
-        if (frame >= options.frames || director.hasEnded()) break;
-        player.deliver(frame);
-        // Loading waits for the loader here, so a run replays the same frames however fast the disk is.
-        if (textures.hasPendingLoads()) textures.waitForLoader();
-        // A device in the background reports no tilt; the game sees none until it is back.
-        if (!player.inBackground()) {
-            vx::InputDispatcher::shared().acceleration(player.tilt(director.getTotalTime()));
-        }
-        director.step(kStep);
-        session.afterStep(frame + 1);
-        if (frame == 0) session.firstFrameDone();
+        if (frame >= options.frames || director.hasEnded() || session.replayStopped()) break;
+        stepHeadless(frame, player, session);
     }
-
-    const vx::Scene* running = director.getRunningScene();
-    std::printf("%s\n", summaryLine(frame, running ? running->getName() : "", director.hasEnded(),
-                                    session.battleStartFrame())
-                            .c_str());
-    std::fflush(stdout);
-    hostShutdown();
-    vx::Store::shared().flush();
-    return exitCode;
+    const int replayCode = endHeadless(frame, session);
+    return exitCode != 0 ? exitCode : replayCode;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptAction { Down, Move, Up, Back, Tilt, Background, Foreground };
+enum class ScriptAction { Down, Move, Up, Cancel, Back, Tilt, Background, Foreground };
 
 // One scripted event. It happens once `frame` steps have run, before the next step.
 struct ScriptEvent {
@@ -19,7 +19,30 @@ struct InputScript {
     std::string error;                // "line N: why" for the first bad line; empty when good
 };
 
-// One event a line: a frame number, then "down x y", "move x y", "up x y", "back", "tilt x y z",
-// "background" or "foreground". Blank lines and text after '#' are ignored. One finger: "move" and
-// "up" need it down, "down" needs it up.
+// Reads event lines one at a time and holds the rules that span lines: frames never decrease, and
+// there is one finger ("move", "up" and "cancel" need it down, "down" needs it up). The replay file
+// reads its input section through it.
+class ScriptReader {
+  public:
+    // Appends the line's event, if it has one, to `out`. Returns the reason a line is bad (without
+    // its number), or an empty text. Blank lines and text after '#' are ignored.
+    std::string read(std::string_view line, int lineNumber, std::vector<ScriptEvent>& out);
+    // A frame number; false unless the word is plain digits.
+    static bool parseFrame(const std::string& word, long& out);
+    // Splits a line into words, dropping what follows '#'.
+    static std::vector<std::string> words(std::string_view line);
+    // Lets a line of another kind (a replay's state check) take part in the frame order.
+    std::string checkFrameOrder(long frame, const std::string& word);
+
+  private:
+    long lastFrame_ = 0;
+    bool fingerDown_ = false;
+};
+
+// One event a line: a frame number, then "down x y", "move x y", "up x y", "cancel x y", "back",
+// "tilt x y z", "background" or "foreground".
 InputScript parseInputScript(std::string_view text);
+
+// The event as a script line, without a newline; numbers are written so that they read back to the
+// same float.
+std::string formatScriptEvent(const ScriptEvent& event);

@@ -13,6 +13,7 @@
 #include "DrawingArea.h"
 #include "FixedStepClock.h"
 #include "ProfileLocation.h"
+#include "ScriptPlayer.h"
 #include "app/GameApplication.h"
 #include "app/HostEntries.h"
 #include "engine/Audio.h"
@@ -20,6 +21,7 @@
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Store.h"
+#include "engine/Texture.h"
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -176,8 +178,10 @@ void Window::setBackground(bool minimised, bool focused) {
     minimised_ = minimised;
     focused_ = focused;
     const bool background = minimised_ || !focused_;
-    if (background == inBackground_) return;
+    // A replay being watched brings its own background and foreground.
+    if (background == inBackground_ || session_.replay().replaying()) return;
     inBackground_ = background;
+    session_.replay().noteBackground(background);
     GameApplication* app = GameApplication::shared();
     if (!app) return;
     if (background) {
@@ -259,13 +263,16 @@ int Window::run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frame = 0;
+    ReplayRun& replay = session_.replay();
+    ScriptPlayer player(replay.script());
 
     while (!quit_ && !director.hasEnded()) {
         const auto frameStart = Clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) quit_ = true;
-            if (input_.handle(event)) continue;
+            // While a replay plays, the player's own input is not the game's.
+            if (!replay.replaying() && input_.handle(event)) continue;
             if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
             if (event.type == SDL_KEYDOWN) handleKey(event.key);
             if (event.type == SDL_RENDER_DEVICE_RESET) {
@@ -289,8 +296,17 @@ int Window::run() {
         const auto now = Clock::now();
         const int steps = clock.advance(std::chrono::duration<double>(now - last).count());
         last = now;
-        for (int i = 0; i < steps && !director.hasEnded(); ++i) {
-            vx::InputDispatcher::shared().acceleration(input_.tilt(director.getTotalTime()));
+        for (int i = 0; i < steps && !director.hasEnded() && !session_.replayStopped(); ++i) {
+            if (replay.replaying()) player.deliver(frame);
+            // Recorded and replayed runs wait for loading as a headless run does, so the frames line up.
+            if (replay.active() && vx::TextureCache::shared().hasPendingLoads())
+                vx::TextureCache::shared().waitForLoader();
+            const double now = director.getTotalTime();
+            if (!replay.replaying()) {
+                vx::InputDispatcher::shared().acceleration(input_.tilt(now));
+            } else if (!player.inBackground()) {
+                vx::InputDispatcher::shared().acceleration(player.tilt(now));
+            }
             director.step(static_cast<float>(clock.step()));
             session_.afterStep(++frame);
         }
@@ -312,9 +328,10 @@ int Window::run() {
     if (options_.timings) cost_.report();
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
+    const int code = replay.finish(frame);
     hostShutdown();
     vx::Store::shared().flush();
-    return 0;
+    return code;
 }
 
 }  // namespace

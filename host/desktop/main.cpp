@@ -9,6 +9,7 @@
 #include "ContentCheck.h"
 #include "GameSession.h"
 #include "HeadlessRun.h"
+#include "ReplayRun.h"
 #include "WindowRun.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantorix: %s (see vantorix --help)\n", parsed.error.c_str());
         return 2;
     }
-    const HostOptions& options = parsed.options;
+    HostOptions options = parsed.options;
     if (options.help) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
@@ -32,7 +33,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    GameSession session(options, start);
+    ReplayRun replay;
+    if (const std::string error = replay.prepare(options); !error.empty()) {
+        std::fprintf(stderr, "vantorix: %s\n", error.c_str());
+        return 2;
+    }
+    GameSession session(options, start, replay);
     const int code = options.headless ? runHeadless(options, session) : runWindow(options, session);
     return code;
 }

@@ -210,3 +210,47 @@ TEST_F(HeadlessProgram, HelpListsTheOptions) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessProgram, ARecordedRunReplaysToTheSameEndOverItsOwnProfile) {
+    // A battle with upgrades bought: the replay must bring them along, not read the player's profile.
+    std::ofstream(dir_ / "profile.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<profile version=\"1\">\n"
+                                           "    <int key=\"PlayerAttack\" value=\"20\"/>\n"
+                                           "    <bool key=\"isExisted\" value=\"true\"/>\n</profile>\n";
+    const fs::path input = script("200 down 240 180\n230 move 100 200\n400 move 380 150\n700 up 380 150\n");
+    const fs::path replay = dir_ / "run.replay";
+    const ProgramRun recorded = run("--headless --frames 1300 --seed 4 --battle 2 --plane 3 --input " +
+                                    quoted(input) + " " + profile() + " --record " + quoted(replay));
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    const std::string text = slurp(replay);
+    EXPECT_NE(text.find("profile PlayerAttack int 20\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n600 check "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n400 move 380 150\n"), std::string::npos) << text;
+
+    fs::remove(dir_ / "profile.xml");
+    const ProgramRun replayed = run("--headless --replay " + quoted(replay));
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_NE(replayed.err.find("ended as recorded: frame 1300, scene CGameScene"), std::string::npos)
+        << replayed.err;
+    EXPECT_EQ(replayed.lastLine(), recorded.lastLine());
+    EXPECT_FALSE(fs::exists(dir_ / "profile.xml"));
+
+    // Other upgrades under the same input would be another run: the edit is refused at the first check line.
+    std::string edited = text;
+    edited.replace(edited.find("PlayerAttack int 20"), 19, "PlayerAttack int 0 ");
+    std::ofstream(replay, std::ios::trunc) << edited;
+    const ProgramRun refused = run("--headless --replay " + quoted(replay));
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find(": line 11: the lines from 1 to here were changed after recording"),
+              std::string::npos)
+        << refused.err;
+}
+
+TEST_F(HeadlessProgram, AReplayOfAnotherVersionSaysSoInOneLine) {
+    const fs::path replay = dir_ / "old.replay";
+    std::ofstream(replay) << "vantorix-replay 1\nversion 0.0.0-old\nseed 1\ninput\n";
+    const ProgramRun r = run("--headless --replay " + quoted(replay));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "vantorix: " + replay.string() +
+                         ": made by Vantorix 0.0.0-old, and this is 0.1.0: a replay plays back only in the "
+                         "version that recorded it\n");
+}

@@ -33,6 +33,17 @@ public:
     virtual void onTouchCancelled(const Touch& t) { onTouchEnded(t); }
 };
 
+// Sees every input the host hands over, before it is routed: a recorder of the player's run listens
+// here, whichever host path (mouse, finger, gamepad, script) the input came by.
+class InputObserver {
+public:
+    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    virtual ~InputObserver() = default;
+    virtual void touch(TouchPhase phase, int id, Vec2 location) = 0;
+    virtual void acceleration(const Acceleration& reading) = 0;
+    virtual void backKey() = 0;
+};
+
 // Menus register at this priority (lower numbers are asked first), so they see touches before layers.
 constexpr int kMenuTouchPriority = -128;
 
@@ -58,6 +69,8 @@ public:
     void backKey();
 
     void clear();
+    // At most one observer; null removes it. The dispatcher does not own it.
+    void setObserver(InputObserver* observer) { observer_ = observer; }
 
 private:
     InputDispatcher() = default;
@@ -84,6 +97,7 @@ private:
     std::vector<Claim> claims_;
     std::vector<Layer*> accelLayers_, backKeyLayers_;
     std::vector<Entry> pendingAdds_;
+    InputObserver* observer_ = nullptr;
     int dispatchDepth_ = 0;
     unsigned long nextOrder_ = 0;
 };

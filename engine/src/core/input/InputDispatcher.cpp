@@ -79,6 +79,7 @@ void InputDispatcher::settle() {
 }
 
 void InputDispatcher::touchBegan(int id, Vec2 location) {
+    if (observer_) observer_->touch(InputObserver::TouchPhase::Began, id, location);
     DispatchScope scope(*this);
     // The same finger beginning again means its end was lost on the way: close the old claim first.
     finishClaims(id, false, location, Finish::Cancelled);
@@ -94,6 +95,7 @@ void InputDispatcher::touchBegan(int id, Vec2 location) {
 }
 
 void InputDispatcher::touchMoved(int id, Vec2 location) {
+    if (observer_) observer_->touch(InputObserver::TouchPhase::Moved, id, location);
     DispatchScope scope(*this);
     for (std::size_t i = 0; i < claims_.size(); ++i) {
         Claim& claim = claims_[i];
@@ -126,10 +128,12 @@ void InputDispatcher::finishClaims(int touchId, bool allTouches, Vec2 location, 
 }
 
 void InputDispatcher::touchEnded(int id, Vec2 location) {
+    if (observer_) observer_->touch(InputObserver::TouchPhase::Ended, id, location);
     finishClaims(id, false, location, Finish::Ended);
 }
 
 void InputDispatcher::touchCancelled(int id, Vec2 location) {
+    if (observer_) observer_->touch(InputObserver::TouchPhase::Cancelled, id, location);
     finishClaims(id, false, location, Finish::Cancelled);
 }
 
@@ -165,6 +169,7 @@ void InputDispatcher::removeBackKeyLayer(Layer* layer) {
 }
 
 void InputDispatcher::acceleration(const Acceleration& reading) {
+    if (observer_) observer_->acceleration(reading);
     DispatchScope scope(*this);
     // Layers that start listening during this reading hear from the next one.
     const std::size_t count = accelLayers_.size();
@@ -175,6 +180,7 @@ void InputDispatcher::acceleration(const Acceleration& reading) {
 }
 
 void InputDispatcher::backKey() {
+    if (observer_) observer_->backKey();
     DispatchScope scope(*this);
     const std::size_t count = backKeyLayers_.size();
     for (std::size_t i = 0; i < count; ++i) {

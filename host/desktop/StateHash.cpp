@@ -1,0 +1,117 @@
+#include "StateHash.h"
+
+#include <cstring>
+
+#include "battle/CGameLayer.h"
+#include "bosses/CBossFrame.h"
+#include "bosses/CDrone.h"
+#include "data/CGlobalData.h"
+#include "enemies/CArmySprite.h"
+#include "enemies/CEnemySprite.h"
+#include "enemies/CHelicopterSprite.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "player/CPlayerSprite.h"
+
+namespace {
+
+// FNV-1a over the bytes of each value: floats by their bits, so a difference in the last bit counts.
+class Fnv {
+  public:
+    template <class T>
+    void add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001b3ULL;
+    }
+    void add(const std::string& text) {
+        for (char c : text) add(c);
+        add('\0');
+    }
+    uint64_t value() const { return hash_; }
+
+  private:
+    uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+int hitPointsOf(const vx::Node* child) {
+    switch (child->getTag()) {
+        case battle_tag::kPlayer:
+            if (auto* p = dynamic_cast<const CPlayerSprite*>(child)) return p->getLiveData().hp;
+            break;
+        case battle_tag::kAirEnemy:
+            if (auto* e = dynamic_cast<const CEnemySprite*>(child)) return e->getEnemyData().hp;
+            break;
+        case battle_tag::kHelicopter:
+            if (auto* h = dynamic_cast<const CHelicopterSprite*>(child)) return h->getEnemyData().hp;
+            break;
+        case battle_tag::kGroundUnit:
+            if (auto* a = dynamic_cast<const CArmySprite*>(child)) return a->getArmyData().hp;
+            break;
+        case battle_tag::kBoss:
+            if (auto* b = dynamic_cast<const CBossFrame*>(child)) return b->getHP();
+            break;
+        case battle_tag::kDrone:
+            if (auto* d = dynamic_cast<const CDrone*>(child)) return d->getHP();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+CGameLayer* runningBattleLayer() {
+    const vx::Scene* scene = vx::Director::shared().getRunningScene();
+    if (!scene) return nullptr;
+    for (vx::Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<CGameLayer*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+uint64_t gameStateHash() {
+    Fnv fnv;
+    fnv.add(vx::Random::state());
+    const vx::Scene* scene = vx::Director::shared().getRunningScene();
+    fnv.add(scene ? scene->getName() : std::string());
+    const CGameLayer* layer = runningBattleLayer();
+    if (!layer) return fnv.value();
+
+    // Only read once a battle runs: the first use of the shared data builds it.
+    const CGlobalData* data = CGlobalData::getSingleton();
+    fnv.add(layer->getBattleState());
+    fnv.add(layer->getBattleClock());
+    fnv.add(data->getCurScore());
+    fnv.add(data->getLife());
+    fnv.add(data->getRocket());
+    fnv.add(data->getBombPercentage());
+    fnv.add(static_cast<int>(data->getHoldItem()));
+    for (const vx::Node* child : layer->getChildren()) {
+        fnv.add(child->getTag());
+        fnv.add(child->getZOrder());
+        fnv.add(child->getPosition().x);
+        fnv.add(child->getPosition().y);
+        fnv.add(child->getRotation());
+        fnv.add(child->getScale());
+        fnv.add(child->isVisible());
+        fnv.add(hitPointsOf(child));
+    }
+    return fnv.value();
+}
+
+std::string hashText(uint64_t hash) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kDigits[hash & 15];
+    return text;
+}
+
+bool parseHashText(const std::string& text, uint64_t& out) {
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+    out = 0;
+    for (char c : text) out = (out << 4) | static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    return true;
+}

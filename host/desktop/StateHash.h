@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CGameLayer;
+
+// The battle layer of the running scene, or null when no battle runs.
+CGameLayer* runningBattleLayer();
+
+// A fingerprint of the game's state for replay checks: the random generator, the running scene,
+// and in a battle its clock, state, score, lives, rockets, gauge and held item, and every child of the
+// battle layer (tag, depth, position, turn, scale, visibility, and the hit points of planes, enemies,
+// bosses and drones). Two runs that agree here have flown the same battle.
+uint64_t gameStateHash();
+
+// Sixteen lower-case hex digits, and back; false unless the text is exactly that.
+std::string hashText(uint64_t hash);
+bool parseHashText(const std::string& text, uint64_t& out);
