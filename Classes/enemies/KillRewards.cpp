@@ -9,6 +9,17 @@
 namespace {
 constexpr double kRemarkChance = 0.5;  // above it the second remark picture
 constexpr double kDropChance = 0.6;
+
+// Popups pushed inward from an edge keep the notice at least `gap` above the remark, so the two never
+// cover each other: from the bottom the remark lifts the notice, from the top the notice lowers it.
+void keepApart(CAssess& remark, CAssess& notice, float gap) {
+    if (notice.getPositionY() - remark.getPositionY() >= gap) return;
+    if (remark.getPositionY() > remark.getData().point.y) {
+        notice.setPositionY(remark.getPositionY() + gap);
+    } else {
+        remark.setPositionY(notice.getPositionY() - gap);
+    }
+}
 }  // namespace
 
 void showKillPopups(vx::Node* layer, vx::Vec2 anchor, float height, int noticeKind) {
@@ -19,8 +30,11 @@ void showKillPopups(vx::Node* layer, vx::Vec2 anchor, float height, int noticeKi
     ASSESS_DATA notice;
     notice.kind = noticeKind;
     notice.point = anchor + vx::Vec2{0.0f, height * 0.5f};
-    for (const ASSESS_DATA& popup : {remark, notice})
-        if (CAssess* node = CAssess::createAssess(popup)) layer->addChild(node, CAssess::kDepth);
+    CAssess* shownRemark = CAssess::createAssess(remark);
+    CAssess* shownNotice = CAssess::createAssess(notice);
+    if (shownRemark && shownNotice) keepApart(*shownRemark, *shownNotice, height * 0.5f);
+    for (CAssess* node : {shownRemark, shownNotice})
+        if (node) layer->addChild(node, CAssess::kDepth);
 }
 
 void dropRewardItem(vx::Node* layer, vx::Vec2 where) {

@@ -79,6 +79,25 @@ TEST_F(EnemyTest, KillShowsTwoPopupsTheSecondHalfTheHeightHigher) {
     EXPECT_EQ(shown[0]->getZOrder(), CAssess::kDepth);
 }
 
+// Near an edge both popups move inward and the notice still sits above the remark, never over it.
+TEST_F(EnemyTest, KillPopupsNearAnEdgeStayOnScreenAndApart) {
+    for (const vx::Vec2 at : {vx::Vec2{15, 770}, vx::Vec2{470, 700}, vx::Vec2{30, 10}}) {
+        SCOPED_TRACE(testing::Message() << "enemy at " << at.x << ", " << at.y);
+        for (CAssess* old : popups()) old->removeFromParent(true);
+        addEnemy(at)->underAttack(11);
+        const auto shown = popups();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const CAssess* popup : shown) {
+            const vx::Rect box = popup->boundingBox();
+            EXPECT_GE(box.minX() - box.size.width * 0.25f, 0.0f) << "popped to 1.5 times, still inside";
+            EXPECT_LE(box.maxX() + box.size.width * 0.25f, 480.0f);
+            EXPECT_GE(box.minY() - box.size.height * 0.25f, 0.0f);
+            EXPECT_LE(box.maxY() + box.size.height * 0.25f, 730.0f);
+        }
+        EXPECT_GE(shown[1]->getPositionY() - shown[0]->getPositionY(), CEnemySprite::kHeight * 0.5f - 1e-3f);
+    }
+}
+
 TEST_F(EnemyTest, RammingHurtsThePlaneAndDestroysTheEnemyWithPopupsAtItsCentre) {
     CPlayerSprite* plane = addArmedPlane({240, 160});
     const int planeHp = plane->getLiveData().hp;
