@@ -8,50 +8,45 @@
 #include "bosses/CBossThree.h"
 #include "bosses/CBossTwo.h"
 
-// Each boss class has one case in each switch: its createBoss() and hitOpsByCurBoundbox<CBossN>().
+namespace {
+
+struct BossClass {
+    int number;
+    vx::Node* (*create)();
+    HitOps hitOps;
+    bool takesHits;
+};
+
+template <class Boss>
+constexpr BossClass bossClass(int number) {
+    return {number, []() -> vx::Node* { return Boss::createBoss(); }, hitOpsByCurBoundbox<Boss>(), true};
+}
+
+// One row per boss class. Boss one is an ambush without a body, so bullets find nothing to hit.
+constexpr BossClass kBossClasses[] = {
+    {BOSS_ONE, []() -> vx::Node* { return CBoss::createBoss(BOSS_ONE); }, {}, false},
+    bossClass<CBossTwo>(BOSS_TWO),
+    bossClass<CBossThree>(BOSS_THREE),
+    bossClass<CBossFour>(BOSS_FOUR),
+    bossClass<CBossFive>(BOSS_FIVE),
+    bossClass<CBossSix>(BOSS_SIX),
+    bossClass<CBossSeven>(BOSS_SEVEN),
+};
+
+const BossClass* findBossClass(int number) {
+    for (const BossClass& row : kBossClasses)
+        if (row.number == number) return &row;
+    return nullptr;
+}
+
+}  // namespace
 
 vx::Node* createBossOfKind(int bossNumber) {
-    switch (bossNumber) {
-        case BOSS_ONE:
-            return CBoss::createBoss(BOSS_ONE);
-        case BOSS_TWO:
-            return CBossTwo::createBoss();
-        case BOSS_THREE:
-            return CBossThree::createBoss();
-        case BOSS_FOUR:
-            return CBossFour::createBoss();
-        case BOSS_FIVE:
-            return CBossFive::createBoss();
-        case BOSS_SIX:
-            return CBossSix::createBoss();
-        case BOSS_SEVEN:
-            return CBossSeven::createBoss();
-        default:
-            return nullptr;
-    }
+    const BossClass* row = findBossClass(bossNumber);
+    return row ? row->create() : nullptr;
 }
 
 const HitOps* bossHitOps(int bossNumber) {
-    static constexpr HitOps kBossTwoOps = hitOpsByCurBoundbox<CBossTwo>();
-    static constexpr HitOps kBossThreeOps = hitOpsByCurBoundbox<CBossThree>();
-    static constexpr HitOps kBossFourOps = hitOpsByCurBoundbox<CBossFour>();
-    static constexpr HitOps kBossFiveOps = hitOpsByCurBoundbox<CBossFive>();
-    static constexpr HitOps kBossSixOps = hitOpsByCurBoundbox<CBossSix>();
-    static constexpr HitOps kBossSevenOps = hitOpsByCurBoundbox<CBossSeven>();
-    switch (bossNumber) {
-        case BOSS_TWO:
-            return &kBossTwoOps;
-        case BOSS_THREE:
-            return &kBossThreeOps;
-        case BOSS_FOUR:
-            return &kBossFourOps;
-        case BOSS_FIVE:
-            return &kBossFiveOps;
-        case BOSS_SIX:
-            return &kBossSixOps;
-        case BOSS_SEVEN:
-            return &kBossSevenOps;
-        default:
-            return nullptr;
-    }
+    const BossClass* row = findBossClass(bossNumber);
+    return row && row->takesHits ? &row->hitOps : nullptr;
 }

@@ -9,7 +9,7 @@ class Node;
 
 // The one place that picks a boss class by its number (BOSS_KINDS, 1 to 7). Everything that must
 // reach the level's boss without knowing its class (the battle's spawner, the bullets' hit test, the
-// super bomb) goes through here, so a new boss class is wired in by its two cases below.
+// super bomb) goes through here, so a new boss class is wired in by one row of its table.
 
 // A new boss of that number, tag 12000, for the battle layer to add at depth 34; null for a number
 // that has no boss class.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
+#include "bosses/BossLayout.h"
 #include "engine/Geometry.h"
 
 namespace vx {
@@ -12,6 +14,15 @@ class Sprite;
 // A picture of a boss's part, placed at `at` in `owner`'s coordinates. A picture the content lacks
 // gives an empty sprite, so the fight goes on with a gap rather than a missing part.
 vx::Sprite* addBossPart(vx::Node* owner, const char* frameName, vx::Vec2 at, int zOrder = 0);
+
+// Every part of `layout` added to `boss` in the table's order; entry i is part i (part 0, the base,
+// first, since other parts may be measured from it or hang on it).
+inline constexpr std::size_t kMaxBossParts = 8;
+using BossPartSprites = std::array<vx::Sprite*, kMaxBossParts>;
+BossPartSprites addBossParts(vx::Node* boss, const BossLayout& layout);
+
+// The parts in `damages` (a partSet of `layout`'s indexes) show their damaged pictures.
+void showDamagedParts(const BossPartSprites& parts, const BossLayout& layout, unsigned damages);
 
 // The empty sprite the explosions of a boss or drone play on.
 vx::Sprite* addEffectSprite(vx::Node* owner, vx::Vec2 at, int zOrder);

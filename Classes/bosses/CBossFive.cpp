@@ -7,15 +7,11 @@
 
 namespace {
 
-constexpr vx::Size kSize{400.0f, 283.0f};
-constexpr int kOverDepth = 11;  // the gun and the explosions, over the parts
-constexpr int kStageOneHP = 15000;
-constexpr int kStageTwoHP = 15000;
-constexpr int kStageThreeHP = 9000;
-// Endless cycles grow from smaller bases for the first two stages.
-constexpr int kStageOneEndlessBase = 8000;
-constexpr int kStageTwoEndlessBase = 8000;
-constexpr int kStageThreeEndlessBase = 9000;
+constexpr const BossLayout& kLayout = boss_layout::kFive;
+constexpr vx::Size kSize{kLayout.width, kLayout.height};
+constexpr int kOverDepth = boss_layout::kFiveOverZ;  // the gun and the explosions, over the parts
+// The table's parts.
+enum : std::size_t { kGun = 5 };
 // Its stages fly 35 points under their marks (H x 0.8, H x 0.65), higher than its entry ends.
 constexpr float kStageDrop = 35.0f;
 constexpr int kShotDepth = 30;
@@ -39,21 +35,11 @@ void CBossFive::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    // The hidden base only lends its colour to the flash.
-    baseSprite = addBossPart(this, "Boss05_Base.png", {w * 0.5f, h * 0.5f}, kOverDepth);
-    baseSprite->setVisible(false);
-    const vx::Size base = baseSprite->getContentSize();
-    body1 = addBossPart(this, "Boss05_Body01_01.png", {w * 0.5f, h * 0.503f});
-    body2 = addBossPart(this, "Boss05_Body02_01.png", {w * 0.235f, h * 0.623f});
-    body3 = addBossPart(this, "Boss05_Body03_01.png", {w * 0.765f, h * 0.623f});
-    body4 = addBossPart(this, "Boss05_Body04_01.png", {w * 0.5f, h * 0.095f});
-    gunSprite =
-        addBossPart(this, "Boss05_Gun01_01.png", {base.width * 0.5f, base.height * 0.49f}, kOverDepth);
-    gunSprite->setAnchorPoint({0.5f, 0.7f});
+    buildParts(kLayout);
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kOverDepth);
 
     hitPart = nullptr;
-    hp = stageHitPoints(kStageOneHP, kStageOneEndlessBase);
+    hp = stageHitPoints(kLayout.stages[0]);
     escortTimer = 0.0f;
     // From below the bottom-left corner across the screen, out at the top and back down.
     setPosition(0.0f, -h);
@@ -69,26 +55,26 @@ void CBossFive::onEnter() {
 }
 
 vx::Sprite* CBossFive::getBody(int number) const {
-    return partNumber(number, {body1, body2, body3, body4});
+    return partNumber(number, {parts[1], parts[2], parts[3], parts[4]});
 }
 
 void CBossFive::startGunLoop() {
-    gunSprite->runAction(
+    parts[kGun]->runAction(
         vx::repeatForever(vx::sequence(vx::callFunc(this, &CBossFive::lockTarget), vx::delay(0.5f),
                                        vx::callFunc(this, &CBossFive::lockFire), vx::delay(0.5f))));
 }
 
 // A turn under way stays where it got to; the next stage's loop starts from there.
 void CBossFive::stopGun() {
-    gunSprite->stopAllActions();
+    parts[kGun]->stopAllActions();
 }
 
 void CBossFive::lockTarget() {
-    aimAtPlayer(gunSprite, getPosition(), kAimTime);
+    aimAtPlayer(parts[kGun], getPosition(), kAimTime);
 }
 
 void CBossFive::lockFire() {
-    fireGunLaser(getParent(), gunSprite->getRotation(), getPosition(), kLaserDamage, kLaserDepth);
+    fireGunLaser(getParent(), parts[kGun]->getRotation(), getPosition(), kLaserDamage, kLaserDepth);
 }
 
 void CBossFive::bossCallback() {
@@ -99,20 +85,17 @@ void CBossFive::bossCallback() {
             stageAction = runAction(
                 vx::repeatForever(vx::sequence(vx::moveTo(2.0f, {W * 0.8f, H * 0.8f - kStageDrop}),
                                                vx::moveTo(2.0f, {W * 0.2f, H * 0.8f - kStageDrop}))));
-            hitPart = body4;
             status = kStatusFighting;
-            state = kStageOne;
+            startStage(0);
             startGunLoop();
             break;
         case kBreakOne:
             startGunLoop();
-            state = kStageTwo;
-            hitPart = body2;
+            startStage(1);
             break;
         case kBreakTwo:
             startGunLoop();
-            state = kStageThree;
-            hitPart = body3;
+            startStage(2);
             break;
         default:
             break;
@@ -152,29 +135,15 @@ void CBossFive::underAttack(int damage) {
     const float W = winSize.width;
     const float H = winSize.height;
     stopGun();
-    switch (state) {
-        case kStageOne:
-            state = kBreakOne;
-            hp = stageHitPoints(kStageTwoHP, kStageTwoEndlessBase);
-            stopAction(stageAction);
-            stageAction = nullptr;
-            showDamaged(body1, "Boss05_Body01_02.png");
-            showDamaged(body4, "Boss05_Body04_02.png");
-            runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - kStageDrop}));
-            break;
-        case kStageTwo:
-            state = kBreakTwo;
-            hp = stageHitPoints(kStageThreeHP, kStageThreeEndlessBase);
-            showDamaged(body2, "Boss05_Body02_02.png");
-            stopAllActions();
-            runAction(vx::moveTo(2.0f, {W * 0.25f, H * 0.65f - kStageDrop}));
-            break;
-        default:
-            state = kFinal;
-            status = kStatusBreaking;
-            showDamaged(body3, "Boss05_Body03_02.png");
-            stopAllActions();
-            break;
+    const bool endsStageOne = state == kStageOne;
+    breakStage();
+    if (endsStageOne) {
+        stopAction(stageAction);
+        stageAction = nullptr;
+        runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - kStageDrop}));
+    } else {
+        stopAllActions();
+        if (state == kBreakTwo) runAction(vx::moveTo(2.0f, {W * 0.25f, H * 0.65f - kStageDrop}));
     }
     runEffect();
 }

@@ -17,17 +17,11 @@ class CBossFive : public StagedBoss<CBossFive> {
     void lockTarget();
     void lockFire();
 
-    vx::Sprite* getGun() const { return gunSprite; }
+    vx::Sprite* getGun() const { return parts[5]; }
     vx::Sprite* getBody(int number) const;  // 1 to 4
 
   private:
     // Aim, wait 0.5 s, fire, wait 0.5 s, for as long as the stage lasts.
     void startGunLoop();
     void stopGun();
-
-    vx::Sprite* body1 = nullptr;  // centre, never a target
-    vx::Sprite* body2 = nullptr;  // left wing, stage two
-    vx::Sprite* body3 = nullptr;  // right wing, stage three
-    vx::Sprite* body4 = nullptr;  // front, stage one
-    vx::Sprite* gunSprite = nullptr;
 };

@@ -9,12 +9,10 @@
 
 namespace {
 
-constexpr vx::Size kSize{404.0f, 290.0f};
-// Endless cycles grow from smaller bases than the campaign values.
-constexpr int kStageOneHP = 15000;
-constexpr int kStageOneEndlessBase = 10000;
-constexpr int kStageTwoHP = 20000;
-constexpr int kStageTwoEndlessBase = 15000;
+constexpr const BossLayout& kLayout = boss_layout::kFour;
+constexpr vx::Size kSize{kLayout.width, kLayout.height};
+// The table's parts.
+enum : std::size_t { kUpperBody = 1, kLowerBody, kLeftTurret, kRightTurret, kBottomTurret };
 constexpr int kShotDepth = 30;
 constexpr int kRocketDepth = 31;
 constexpr int kFastDepth = 35;
@@ -42,18 +40,11 @@ void CBossFour::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    // The hidden base only lends its colour to the flash.
-    baseSprite = addBossPart(this, "Boss04_Base.png", {w * 0.5f, h * 0.5f}, kDepth);
-    baseSprite->setVisible(false);
-    body1 = addBossPart(this, "Boss04_Body01_01.png", {w * 0.5f, h * 0.703f});
-    body2 = addBossPart(this, "Boss04_Body02_01.png", {w * 0.5f, h * 0.203f});
-    leftTurret = addBossPart(this, "Boss04_Body03_01.png", {w * 0.094f, h * 0.6f});
-    rightTurret = addBossPart(this, "Boss04_Body03_01.png", {w * 0.906f, h * 0.6f});
-    bottomTurret = addBossPart(this, "Boss04_Body03_01.png", {w * 0.5f, h * 0.062f});
+    buildParts(kLayout);
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
 
     hitPart = nullptr;
-    hp = stageHitPoints(kStageOneHP, kStageOneEndlessBase);
+    hp = stageHitPoints(kLayout.stages[0]);
     escortTimer = 0.0f;
     ringTimer = 0.0f;
     // From below the bottom-right corner across the screen, out at the top and back down.
@@ -72,11 +63,11 @@ void CBossFour::onEnter() {
 vx::Sprite* CBossFour::getTurret(int i) const {
     switch (i) {
         case 0:
-            return leftTurret;
+            return parts[kLeftTurret];
         case 1:
-            return rightTurret;
+            return parts[kRightTurret];
         case 2:
-            return bottomTurret;
+            return parts[kBottomTurret];
         default:
             return nullptr;
     }
@@ -88,17 +79,15 @@ void CBossFour::bossCallback() {
     if (state == kEntry) {
         stageAction = runAction(vx::repeatForever(vx::sequence(
             vx::moveTo(3.0f, {W * 0.7f, H * 0.8f - 70.0f}), vx::moveTo(3.0f, {W * 0.3f, H * 0.8f - 70.0f}))));
-        hitPart = body2;
         status = kStatusFighting;
-        state = kStageOne;
+        startStage(0);
     } else if (state == kBreakOne) {
         directionCount = 0;
         runAction(vx::repeatForever(vx::sequence(
             vx::callFunc(this, &CBossFour::stage2Direction), vx::callFunc(this, &CBossFour::stage2Fire),
             vx::delay(kStreamInterval), vx::callFunc(this, &CBossFour::stage2Fire),
             vx::delay(kStreamInterval), vx::callFunc(this, &CBossFour::stage2Fire))));
-        state = kStageTwo;
-        hitPart = body1;
+        startStage(1);
     }
 }
 
@@ -114,9 +103,9 @@ void CBossFour::stage2Direction() {
 
 // From the lower edge of the left turret.
 void CBossFour::stage2Fire() {
-    const vx::Vec2 edge{0.0f, leftTurret->getContentSize().height * 0.5f};
+    const vx::Vec2 edge{0.0f, parts[kLeftTurret]->getContentSize().height * 0.5f};
     CBullet::launch(getParent(), CBullet::kEnemyTag, shotData, shotData.kind,
-                    bossPointInLayer(*this, leftTurret->getPosition()) - edge, kFastDepth);
+                    bossPointInLayer(*this, parts[kLeftTurret]->getPosition()) - edge, kFastDepth);
 }
 
 // The rings pause through the break; their timer keeps its value across it.
@@ -134,7 +123,7 @@ void CBossFour::bossUpdate(float dt) {
         fireTimer += dt;
         if (fireTimer > kSpreadInterval) {
             fireTimer = 0.0f;
-            const float offset = bottomTurret->getContentSize().width * 0.3f;
+            const float offset = parts[kBottomTurret]->getContentSize().width * 0.3f;
             const float y = at.y - kSize.height * 0.5f;
             for (int i = 0; i < 3; ++i) {
                 const vx::Vec2 direction = vx::Vec2{static_cast<float>(i - 1), -1.0f}.normalized();
@@ -156,21 +145,12 @@ void CBossFour::bossUpdate(float dt) {
 
 void CBossFour::underAttack(int damage) {
     if (!hitEndsStage(damage)) return;
-    if (state == kStageOne) {
-        state = kBreakOne;
-        hp = stageHitPoints(kStageTwoHP, kStageTwoEndlessBase);
-        showDamaged(body2, "Boss04_Body02_02.png");
-        showDamaged(bottomTurret, "Boss04_Body03_02.png");
+    breakStage();
+    if (state == kBreakOne) {
         stopAction(stageAction);
         stageAction = nullptr;
         runAction(vx::moveTo(2.0f, {winSize.width * 0.5f, winSize.height * 0.65f - 70.0f}));
     } else {
-        showDamaged(body1, "Boss04_Body01_02.png");
-        showDamaged(leftTurret, "Boss04_Body03_02.png");
-        showDamaged(rightTurret, "Boss04_Body03_02.png");
-        state = kFinal;
-        status = kStatusBreaking;
-        hp = 0;
         stopAllActions();
     }
     runEffect();

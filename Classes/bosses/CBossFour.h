@@ -17,18 +17,13 @@ class CBossFour : public StagedBoss<CBossFour> {
     void stage2Direction();
     void stage2Fire();
 
-    vx::Sprite* getUpperBody() const { return body1; }
-    vx::Sprite* getLowerBody() const { return body2; }
-    vx::Sprite* getTurret(int i) const;  // 0 left, 1 right, 2 bottom
+    vx::Sprite* getUpperBody() const { return parts[1]; }  // stage two
+    vx::Sprite* getLowerBody() const { return parts[2]; }  // stage one
+    vx::Sprite* getTurret(int i) const;                    // 0 left, 1 right, 2 bottom
 
   private:
     void fireRingIfDue(float dt);
 
-    vx::Sprite* body1 = nullptr;  // upper, stage two
-    vx::Sprite* body2 = nullptr;  // lower, stage one
-    vx::Sprite* leftTurret = nullptr;
-    vx::Sprite* rightTurret = nullptr;
-    vx::Sprite* bottomTurret = nullptr;
     float ringTimer = 0.0f;
     int directionCount = 0;
     BULLET_DATA shotData;

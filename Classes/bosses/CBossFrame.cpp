@@ -54,6 +54,25 @@ int CBossFrame::stageHitPoints(int campaign, int endlessBase) {
     return static_cast<int>((cycles * kEndlessGrowth + 1.0f) * static_cast<float>(endlessBase));
 }
 
+int CBossFrame::stageHitPoints(const BossStage& stage) {
+    if (stage.endlessBase <= 0) return stage.campaignHP;
+    return stageHitPoints(stage.campaignHP, stage.endlessBase);
+}
+
+void CBossFrame::buildParts(const BossLayout& table) {
+    layout = &table;
+    parts = addBossParts(this, table);
+    baseSprite = parts[0];
+    if (baseSprite && table.hiddenBase) baseSprite->setVisible(false);
+}
+
+void CBossFrame::startStage(std::size_t index) {
+    static constexpr State kStages[] = {kStageOne, kStageTwo, kStageThree};
+    if (!layout || index >= layout->stages.size() || index >= std::size(kStages)) return;
+    state = kStages[index];
+    hitPart = parts[static_cast<std::size_t>(layout->stages[index].hitPart)];
+}
+
 void CBossFrame::setFlashParts(std::initializer_list<vx::Sprite*> parts, bool onlyWithHitPart) {
     flashPartCount = 0;
     for (vx::Sprite* part : parts) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "bosses/BossLayout.h"
+#include "bosses/BossParts.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 
@@ -58,6 +60,8 @@ class CBossFrame : public vx::Node {
     // A stage's hit points: the campaign value, or int((0.4 n + 1) x endless base) in the endless level
     // after n completed cycles.
     static int stageHitPoints(int campaign, int endlessBase);
+    // The same for a stage of a boss's table; a stage without an endless base never grows.
+    static int stageHitPoints(const BossStage& stage);
 
     int getState() const { return state; }
     int getStatus() const { return status; }
@@ -67,6 +71,12 @@ class CBossFrame : public vx::Node {
 
   protected:
     CBossFrame();  // a boss silences the level music as soon as it exists
+
+    // Adds every part of the boss's table; the base (part 0) becomes baseSprite, hidden where the
+    // table says so.
+    void buildParts(const BossLayout& table);
+    // Stage `index` (0 for stage one) of the table begins: its state and the part it is hit on.
+    void startStage(std::size_t index);
 
     // Creation: the warning sound, the screen size and frame cache, status 2. The boss then
     // schedules its own bossUpdate.
@@ -107,6 +117,8 @@ class CBossFrame : public vx::Node {
     int state = kConstructed;
     float fireTimer = 0.0f;
     int hp = 0;
+    const BossLayout* layout = nullptr;
+    BossPartSprites parts{};  // as in the table
     vx::Sprite* baseSprite = nullptr;
     vx::Action* stageAction = nullptr;  // handle only; stopAction ignores a finished one
     vx::Sprite* effectSprite = nullptr;

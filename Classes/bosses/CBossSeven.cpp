@@ -7,13 +7,10 @@
 
 namespace {
 
-constexpr vx::Size kSize{440.0f, 352.0f};
+constexpr const BossLayout& kLayout = boss_layout::kSeven;
+constexpr vx::Size kSize{kLayout.width, kLayout.height};
 constexpr int kEffectDepth = 11;
-constexpr int kTurretHP = 10000;
-constexpr int kTurretEndlessBase = 4000;
-// The formation, as fractions of the boss's size from its centre.
-constexpr vx::Vec2 kDroneOffsets[CBossSeven::kDrones] = {
-    {-0.35f, 0.15f}, {-0.15f, 0.15f}, {0.15f, 0.15f}, {0.35f, 0.15f}, {0.0f, 0.165f}};
+static_assert(std::size(boss_layout::kSevenDrones) == CBossSeven::kDrones);
 constexpr int kFanShots = 8;
 constexpr float kFanSpeed = 150.0f;
 constexpr int kFanDamage = 20;
@@ -25,8 +22,8 @@ constexpr int kRocketDamage = 30;
 constexpr int kRocketDepth = 31;
 
 vx::Vec2 droneOffset(int i) {
-    const vx::Vec2 f = kDroneOffsets[i];
-    return {kSize.width * f.x, kSize.height * f.y};
+    const boss_layout::DroneSpot f = boss_layout::kSevenDrones[i];
+    return {kSize.width * f.dx, kSize.height * f.dy};
 }
 
 }  // namespace
@@ -39,9 +36,8 @@ void CBossSeven::onEnter() {
     const float H = winSize.height;
     setPosition(W * 0.5f, -h * 0.5f);  // the whole boss just below the screen
 
-    baseSprite = addBossPart(this, "Boss07_Base.png", {w * 0.5f, h * 0.5f});
-    gunSprite =
-        addBossPart(this, "Boss07_Gun02_01.png", {w * 0.5f, baseSprite->getContentSize().height * 0.034f});
+    buildParts(kLayout);
+    gunSprite = parts[1];
 
     // The formation rises with the boss and stops in the upper screen.
     const vx::Vec2 rest{W * 0.5f, H * 0.8f - 70.0f};
@@ -59,7 +55,7 @@ void CBossSeven::onEnter() {
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kEffectDepth);
     hitPart = nullptr;
     fireTimer = 0.0f;
-    hp = stageHitPoints(kTurretHP, kTurretEndlessBase);
+    hp = stageHitPoints(kLayout.stages[0]);
     escortTimer = 0.0f;
     runAction(vx::sequence(vx::delay(3.0f), vx::moveTo(2.5f, rest), vx::delay(3.0f),
                            vx::callFunc(this, &CBossSeven::bossCallback)));
@@ -71,11 +67,10 @@ void CBossSeven::onEnter() {
 
 void CBossSeven::bossCallback() {
     if (state == kEntry) {
-        hitPart = gunSprite;
+        startStage(0);
         runAction(vx::repeatForever(
             vx::sequence(vx::delay(kFanInterval), vx::callFunc(this, &CBossSeven::fireTarget))));
         status = kStatusFighting;
-        state = kStageOne;
     } else if (state == kBreakOne) {
         state = kStageTwo;
     }

@@ -7,13 +7,11 @@
 
 namespace {
 
-constexpr vx::Size kSize{400.0f, 275.0f};
+constexpr const BossLayout& kLayout = boss_layout::kSix;
+constexpr vx::Size kSize{kLayout.width, kLayout.height};
 constexpr vx::Size kStripSize{400.0f, 60.0f};
-constexpr vx::Vec2 kGunAnchor{0.5f, 0.755f};
-constexpr int kStageOneHP = 27500;
-constexpr int kStageTwoHP = 27500;
-constexpr int kStageOneEndlessBase = 10000;
-constexpr int kStageTwoEndlessBase = 15000;
+// The table's parts.
+enum : std::size_t { kLeftGun = 6, kRightGun = 7 };
 constexpr int kShotDepth = 30;
 constexpr int kLaserDepth = 31;
 constexpr int kRocketDepth = 31;
@@ -41,24 +39,13 @@ void CBossSix::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    baseSprite = addBossPart(this, "Boss06_Base.png", {w * 0.5f, h * 0.5f}, kDepth);
-    baseSprite->setVisible(false);
+    buildParts(kLayout);
     hitStrip = addEffectSprite(this, {w * 0.5f, h * 0.385f}, 0);
     hitStrip->setContentSize(kStripSize);
-    body1 = addBossPart(this, "Boss06_Body01_01.png", {w * 0.5f, 0.0f});
-    body1->setPositionY(body1->getContentSize().height * 0.5f);  // standing on the lower edge
-    body2 = addBossPart(this, "Boss06_Body02_01.png", {w * 0.195f, h * 0.633f});
-    body3 = addBossPart(this, "Boss06_Body03_01.png", {w * 0.805f, h * 0.633f});
-    leftPlate = addBossPart(this, "Boss06_Body04_01.png", {w * 0.355f, h * 0.287f});
-    rightPlate = addBossPart(this, "Boss06_Body04_01.png", {w * 0.645f, h * 0.287f});
-    leftGun = addBossPart(this, "Boss06_Gun01_01.png", {w * 0.355f, h * 0.487f});
-    rightGun = addBossPart(this, "Boss06_Gun01_01.png", {w * 0.645f, h * 0.487f});
-    leftGun->setAnchorPoint(kGunAnchor);
-    rightGun->setAnchorPoint(kGunAnchor);
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
 
     hitPart = nullptr;
-    hp = stageHitPoints(kStageOneHP, kStageOneEndlessBase);
+    hp = stageHitPoints(kLayout.stages[0]);
     escortTimer = 0.0f;
     ringTimer = 0.0f;
     // A dive from above the top-right corner at two and a half times its size.
@@ -68,7 +55,7 @@ void CBossSix::onEnter() {
                            vx::spawn(vx::scaleTo(2.0f, 1.0f), vx::moveTo(2.0f, {W * 0.5f, H * 0.8f - 70.0f})),
                            vx::callFunc(this, &CBossSix::bossCallback)));
 
-    setFlashParts({body1, body2, body3});
+    setFlashParts({parts[1], parts[2], parts[3]});
     finishEntering(1.0f);
     vx::Node::onEnter();
 }
@@ -78,7 +65,7 @@ vx::Rect CBossSix::getCurBoundbox() const {
 }
 
 vx::Sprite* CBossSix::getBody(int number) const {
-    return partNumber(number, {body1, body2, body3});
+    return partNumber(number, {parts[1], parts[2], parts[3]});
 }
 
 void CBossSix::bossCallback() {
@@ -93,12 +80,10 @@ void CBossSix::bossCallback() {
         // The guns keep aiming and firing from here to the end, through the break.
         runAction(vx::repeatForever(vx::sequence(vx::callFunc(this, &CBossSix::lockTarget), vx::delay(0.5f),
                                                  vx::callFunc(this, &CBossSix::lockFire), vx::delay(0.5f))));
-        hitPart = leftPlate;
         status = kStatusFighting;
-        state = kStageOne;
+        startStage(0);
     } else if (state == kBreakOne) {
-        state = kStageTwo;
-        hitPart = rightPlate;
+        startStage(1);
     }
 }
 
@@ -116,14 +101,16 @@ void CBossSix::stage1Fire() {
 
 void CBossSix::lockTarget() {
     const vx::Vec2 side{kSize.width * kGunOffset, 0.0f};
-    aimAtPlayer(leftGun, getPosition() - side, kAimTime);
-    aimAtPlayer(rightGun, getPosition() + side, kAimTime);
+    aimAtPlayer(parts[kLeftGun], getPosition() - side, kAimTime);
+    aimAtPlayer(parts[kRightGun], getPosition() + side, kAimTime);
 }
 
 void CBossSix::lockFire() {
     const vx::Vec2 side{kSize.width * kGunOffset, 0.0f};
-    fireGunLaser(getParent(), leftGun->getRotation(), getPosition() - side, kLaserDamage, kLaserDepth);
-    fireGunLaser(getParent(), rightGun->getRotation(), getPosition() + side, kLaserDamage, kLaserDepth);
+    fireGunLaser(getParent(), parts[kLeftGun]->getRotation(), getPosition() - side, kLaserDamage,
+                 kLaserDepth);
+    fireGunLaser(getParent(), parts[kRightGun]->getRotation(), getPosition() + side, kLaserDamage,
+                 kLaserDepth);
 }
 
 void CBossSix::bossUpdate(float dt) {
@@ -146,22 +133,11 @@ void CBossSix::bossUpdate(float dt) {
 
 void CBossSix::underAttack(int damage) {
     if (!hitEndsStage(damage)) return;
-    if (state == kStageOne) {
-        state = kBreakOne;
-        hp = stageHitPoints(kStageTwoHP, kStageTwoEndlessBase);
-        showDamaged(leftPlate, "Boss06_Body04_02.png");
-        showDamaged(rightPlate, "Boss06_Body04_02.png");
+    breakStage();
+    if (state == kBreakOne) {
         stopAction(stageAction);  // the gun loop goes on firing through the break
         stageAction = nullptr;
     } else {
-        showDamaged(body2, "Boss06_Body02_02.png");
-        showDamaged(body3, "Boss06_Body03_02.png");
-        showDamaged(body1, "Boss06_Body01_02.png");
-        showDamaged(leftGun, "Boss06_Gun01_02.png");
-        showDamaged(rightGun, "Boss06_Gun01_02.png");
-        state = kFinal;
-        status = kStatusBreaking;
-        hp = 0;
         stopAllActions();
     }
     runEffect();

@@ -21,18 +21,12 @@ class CBossSix : public StagedBoss<CBossSix> {
     void lockTarget();
     void lockFire();
 
-    vx::Sprite* getGun(int i) const { return i == 0 ? leftGun : rightGun; }  // 0 left, 1 right
-    vx::Sprite* getBody(int number) const;                                   // 1 to 3
-    vx::Sprite* getPlate(int i) const { return i == 0 ? leftPlate : rightPlate; }
+    vx::Sprite* getGun(int i) const { return parts[i == 0 ? 6 : 7]; }  // 0 left, 1 right
+    vx::Sprite* getBody(int number) const;                             // 1 to 3
+    // The explosion areas, 0 left (stage one), 1 right (stage two).
+    vx::Sprite* getPlate(int i) const { return parts[i == 0 ? 4 : 5]; }
 
   private:
     vx::Sprite* hitStrip = nullptr;
-    vx::Sprite* body1 = nullptr;
-    vx::Sprite* body2 = nullptr;
-    vx::Sprite* body3 = nullptr;
-    vx::Sprite* leftPlate = nullptr;  // the explosion areas, stage one then two
-    vx::Sprite* rightPlate = nullptr;
-    vx::Sprite* leftGun = nullptr;
-    vx::Sprite* rightGun = nullptr;
     float ringTimer = 0.0f;
 };

@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr vx::Size kSize{525.0f, 429.0f};
-constexpr int kStageOneHP = 8000;
-constexpr int kStageTwoHP = 8000;
-constexpr int kStageThreeHP = 9000;
+constexpr const BossLayout& kLayout = boss_layout::kThree;
+constexpr vx::Size kSize{kLayout.width, kLayout.height};
 constexpr int kShotDepth = 30;
 constexpr int kRocketDepth = 31;
 constexpr BULLET_KINDS kShotKind = BULLET_PLAIN_03;
@@ -28,6 +26,10 @@ constexpr int kStageTwoDirections = 6;
 constexpr float kStageThreeStep = 90.0f / 7.0f;  // eight directions
 constexpr int kStageThreeDirections = 8;
 
+// Parts of the table the stages fire from.
+constexpr std::size_t kLeftWing = 2;
+constexpr std::size_t kRightWing = 3;
+
 }  // namespace
 
 void CBossThree::onEnter() {
@@ -37,17 +39,11 @@ void CBossThree::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    // The hidden base only lends its colour to the flash.
-    baseSprite = addBossPart(this, "Boss03_Base.png", {w * 0.5f, h * 0.5f}, kDepth);
-    baseSprite->setVisible(false);
-    body1 = addBossPart(this, "Boss03_Body01_01.png", {w * 0.5f, h * 0.627f});
-    body2 = addBossPart(this, "Boss03_Body02_01.png", {w * 0.22f, h * 0.66f});
-    body3 = addBossPart(this, "Boss03_Body03_01.png", {w * 0.78f, h * 0.66f});
-    body4 = addBossPart(this, "Boss03_Body04_01.png", {w * 0.5f, h * 0.127f});
+    buildParts(kLayout);
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
 
     hitPart = nullptr;
-    hp = stageHitPoints(kStageOneHP, kStageOneHP);
+    hp = stageHitPoints(kLayout.stages[0]);
     escortTimer = 0.0f;
     // From below the bottom-left corner across the whole screen, out at the top and back down.
     setPosition(0.0f, -h);
@@ -63,7 +59,7 @@ void CBossThree::onEnter() {
 }
 
 vx::Sprite* CBossThree::getBody(int number) const {
-    return partNumber(number, {body1, body2, body3, body4});
+    return partNumber(number, {parts[1], parts[2], parts[3], parts[4]});
 }
 
 void CBossThree::bossCallback() {
@@ -73,9 +69,8 @@ void CBossThree::bossCallback() {
         case kEntry:
             stageAction = runAction(vx::repeatForever(vx::sequence(vx::moveTo(2.0f, {W * 0.8f, H - 70.0f}),
                                                                    vx::moveTo(2.0f, {W * 0.2f, H - 70.0f}))));
-            hitPart = body4;
             status = kStatusFighting;
-            state = kStageOne;
+            startStage(0);
             break;
         case kBreakOne: {
             directionCount = 0;
@@ -87,16 +82,14 @@ void CBossThree::bossCallback() {
                 loop.push_back(vx::callFunc(this, &CBossThree::stage2Fire));
             }
             runAction(vx::repeatForever(vx::sequence(std::move(loop))));
-            state = kStageTwo;
-            hitPart = body2;
+            startStage(1);
             break;
         }
         case kBreakTwo:
             directionCount = 0;
             runAction(vx::repeatForever(
                 vx::sequence(vx::callFunc(this, &CBossThree::stage3Fire), vx::delay(kStreamInterval))));
-            state = kStageThree;
-            hitPart = body3;
+            startStage(2);
             break;
         default:
             break;
@@ -113,14 +106,14 @@ void CBossThree::stage2Direction() {
 }
 
 void CBossThree::stage2Fire() {
-    const vx::Vec2 wing = bossPointInLayer(*this, body2->getPosition());
+    const vx::Vec2 wing = bossPointInLayer(*this, parts[kLeftWing]->getPosition());
     CBullet::launch(getParent(), CBullet::kEnemyTag, shotData, shotData.kind, wing, kShotDepth);
 }
 
 void CBossThree::stage3Fire() {
     const vx::Vec2 direction = sweepDirection(kStageThreeStep * static_cast<float>(directionCount));
     if (++directionCount >= kStageThreeDirections) directionCount = 0;
-    const vx::Vec2 wing = bossPointInLayer(*this, body3->getPosition());
+    const vx::Vec2 wing = bossPointInLayer(*this, parts[kRightWing]->getPosition());
     fireShot(kShotKind, kShotSpeed, direction, kShotDamage, wing, kShotDepth);
 }
 
@@ -149,30 +142,15 @@ void CBossThree::underAttack(int damage) {
     if (!hitEndsStage(damage)) return;
     const float W = winSize.width;
     const float H = winSize.height;
-    // The next stage's hit points are set before the explosions begin.
-    switch (state) {
-        case kStageOne:
-            state = kBreakOne;
-            hp = stageHitPoints(kStageTwoHP, kStageTwoHP);
-            showDamaged(body1, "Boss03_Body01_02.png");
-            showDamaged(body4, "Boss03_Body04_02.png");
-            stopAction(stageAction);
-            stageAction = nullptr;
-            runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - 70.0f}));
-            break;
-        case kStageTwo:
-            state = kBreakTwo;
-            hp = stageHitPoints(kStageThreeHP, kStageThreeHP);
-            showDamaged(body2, "Boss03_Body02_02.png");
-            stopAllActions();
-            runAction(vx::moveTo(2.0f, {W * 0.25f, H * 0.65f - 70.0f}));
-            break;
-        default:
-            state = kFinal;
-            status = kStatusBreaking;
-            showDamaged(body3, "Boss03_Body03_02.png");
-            stopAllActions();
-            break;
+    const bool endsStageOne = state == kStageOne;
+    breakStage();
+    if (endsStageOne) {
+        stopAction(stageAction);
+        stageAction = nullptr;
+        runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - 70.0f}));
+    } else {
+        stopAllActions();
+        if (state == kBreakTwo) runAction(vx::moveTo(2.0f, {W * 0.25f, H * 0.65f - 70.0f}));
     }
     runEffect();
 }

@@ -17,13 +17,10 @@ class CBossThree : public StagedBoss<CBossThree> {
     void stage2Fire();
     void stage3Fire();
 
-    vx::Sprite* getBody(int number) const;  // 1 to 4
+    // 1 centre (never a target), 2 left wing (stage two), 3 right wing (stage three), 4 front (stage one).
+    vx::Sprite* getBody(int number) const;
 
   private:
-    vx::Sprite* body1 = nullptr;  // centre, never a target
-    vx::Sprite* body2 = nullptr;  // left wing, stage two
-    vx::Sprite* body3 = nullptr;  // right wing, stage three
-    vx::Sprite* body4 = nullptr;  // front, stage one
     int directionCount = 0;
     BULLET_DATA shotData;
 };

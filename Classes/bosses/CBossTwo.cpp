@@ -13,14 +13,15 @@
 
 namespace {
 
-constexpr vx::Size kSize{70.0f, 253.0f};
-constexpr int kStageHitPoints = 7500;  // both stages, every endless cycle
-constexpr int kPodDepth = 33;
+constexpr const BossLayout& kLayout = boss_layout::kTwo;
+constexpr vx::Size kSize{kLayout.width, kLayout.height};
+// The table's parts.
+enum : std::size_t { kPropeller = 1, kLeftPod, kRightPod };
 constexpr int kLoosePodDepth = 31;
 constexpr int kWreckDepth = -1;  // behind the fuselage
 constexpr int kShotDepth = 30;
 constexpr float kPropellerTurnTime = 0.5f;
-constexpr float kPodSpread = 43.0f;
+constexpr float kPodSpread = boss_layout::kTwoPodSpread;
 constexpr float kPodSpreadTime = 1.0f;
 constexpr vx::Vec2 kLeftMuzzle{-10.0f, -28.0f};
 constexpr vx::Vec2 kRightMuzzle{10.0f, -28.0f};
@@ -67,19 +68,16 @@ void CBossTwo::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    baseSprite = addBossPart(this, "Boss02_Base.png", {w * 0.5f, h * 0.5f}, kDepth);
-    const float bw = baseSprite->getContentSize().width;
+    buildParts(kLayout);
     const float bh = baseSprite->getContentSize().height;
-    propellerSprite = addBossPart(baseSprite, "Boss02_Propeller.png", {bw * 0.5f, bh * 0.387f});
-    propellerSprite->runAction(vx::repeatForever(vx::rotateBy(kPropellerTurnTime, 360.0f)));
-
+    parts[kPropeller]->runAction(vx::repeatForever(vx::rotateBy(kPropellerTurnTime, 360.0f)));
     // The pods start on top of each other under the fuselage and spread during the entry.
-    leftPod = addBossPart(this, "Boss02_WL02_01.png", {bw * 0.5f, bh * 0.271f}, kPodDepth);
-    rightPod = addBossPart(this, "Boss02_WR02_01.png", {bw * 0.5f, bh * 0.271f}, kPodDepth);
+    leftPod = parts[kLeftPod];
+    rightPod = parts[kRightPod];
 
     effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
 
-    hp = kStageHitPoints;
+    hp = stageHitPoints(kLayout.stages[0]);
     escortTimer = patternTimer = burstTimer = 0.0f;
     patternCount = burstCount = 0;
     shotTimer = 0.5f;
@@ -230,7 +228,7 @@ void CBossTwo::underAttack(int damage) {
     if (!hitEndsStage(damage)) return;
     if (state == kStageOne) {
         state = kBreakOne;
-        hp = kStageHitPoints;
+        hp = stageHitPoints(kLayout.stages[1]);
         stopAction(stageAction);
         stageAction = nullptr;
         breakOffPods();
@@ -257,8 +255,9 @@ void CBossTwo::breakOffPods() {
     }
     leftPod.reset();
     rightPod.reset();
-    addBossPart(this, "Boss02_WL02_02.png", leftAt, kWreckDepth);
-    addBossPart(this, "Boss02_WR02_02.png", rightAt, kWreckDepth);
+    parts[kLeftPod] = parts[kRightPod] = nullptr;  // gone with their pods
+    addBossPart(this, kLayout.parts[kLeftPod].damaged, leftAt, kWreckDepth);
+    addBossPart(this, kLayout.parts[kRightPod].damaged, rightAt, kWreckDepth);
 
     leftBlast = addEffectSprite(this, leftAt + kLeftMuzzle, 0);
     leftBlast->runAction(frameAnimation("Explode01_%02d.png", kFrameTime));

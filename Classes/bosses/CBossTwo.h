@@ -32,7 +32,6 @@ class CBossTwo : public FramedBoss<CBossTwo> {
     void fireRings(float dt);
     void fireBurstsAndSpirals(float dt);
 
-    vx::Sprite* propellerSprite = nullptr;
     // Children of the boss in stage one, of the battle layer in stage two.
     vx::WeakRef<vx::Sprite> leftPod;
     vx::WeakRef<vx::Sprite> rightPod;

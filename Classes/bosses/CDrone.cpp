@@ -16,7 +16,7 @@
 namespace {
 
 constexpr vx::Size kSize{27.0f, 50.0f};
-constexpr vx::Vec2 kPivot{0.5f, 0.76f};  // the turning point lies in the upper part
+constexpr vx::Vec2 kPivot{boss_layout::kDronePivotX, boss_layout::kDronePivotY};  // in the upper part
 constexpr int kHitPoints = 11000;
 constexpr int kEndlessBase = 4000;
 constexpr vx::Color3 kHitColor{255, 0, 0};
@@ -53,8 +53,8 @@ void CDrone::createSprite() {
 void CDrone::onEnter() {
     setAnchorPoint(kPivot);
     setContentSize(kSize);
-    baseSprite = addBossPart(this, "Boss07_Gun01_01.png", {kSize.width * kPivot.x, kSize.height * kPivot.y},
-                             CBossFrame::kDepth);
+    baseSprite = addBossPart(this, boss_layout::kDronePicture,
+                             {kSize.width * kPivot.x, kSize.height * kPivot.y}, CBossFrame::kDepth);
     baseSprite->setAnchorPoint(kPivot);
     effectSprite = addEffectSprite(this, {kSize.width * 0.5f, kSize.height * 0.5f}, CBossFrame::kDepth);
     hp = CBossFrame::stageHitPoints(kHitPoints, kEndlessBase);
@@ -126,7 +126,7 @@ void CDrone::underAttack(int damage) {
     if (hp >= 1) return;
     state = kDestroyed;
     hp = 0;
-    showDamaged(baseSprite, "Boss07_Gun01_02.png");
+    showDamaged(baseSprite, boss_layout::kDroneWreck);
     stopAllActions();
     runEffect();
 }

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BossFixture.h"
 #include "bosses/BossDispatch.h"
+#include "bosses/BossLayout.h"
 #include "bosses/CBossFrame.h"
 #include "bosses/CBossTwo.h"
 #include "engine/FrameCache.h"
@@ -13,34 +15,30 @@
 
 namespace {
 
+// The hit points each boss's stages must have; the damaged pictures come from the boss's own table,
+// so the test follows its layout while holding its numbers.
 struct StagePlan {
     int kind;
     std::vector<int> campaign;
-    std::vector<int> endlessBases;
-    // The damaged pictures that show once each stage is over.
-    std::vector<std::vector<const char*>> damaged;
+    std::vector<int> endlessBases;  // empty: the campaign values in every cycle
 };
 
 const StagePlan kPlans[] = {
-    {BOSS_TWO, {7500, 7500}, {}, {{"Boss02_WL02_02.png", "Boss02_WR02_02.png"}, {}}},  // never grows
-    {BOSS_THREE,
-     {8000, 8000, 9000},
-     {8000, 8000, 9000},
-     {{"Boss03_Body01_02.png", "Boss03_Body04_02.png"}, {"Boss03_Body02_02.png"}, {"Boss03_Body03_02.png"}}},
-    {BOSS_FOUR,
-     {15000, 20000},
-     {10000, 15000},
-     {{"Boss04_Body02_02.png", "Boss04_Body03_02.png"}, {"Boss04_Body01_02.png"}}},
-    {BOSS_FIVE,
-     {15000, 15000, 9000},
-     {8000, 8000, 9000},
-     {{"Boss05_Body01_02.png", "Boss05_Body04_02.png"}, {"Boss05_Body02_02.png"}, {"Boss05_Body03_02.png"}}},
-    {BOSS_SIX,
-     {27500, 27500},
-     {10000, 15000},
-     {{"Boss06_Body04_02.png"},
-      {"Boss06_Body01_02.png", "Boss06_Body02_02.png", "Boss06_Body03_02.png", "Boss06_Gun01_02.png"}}},
+    {BOSS_TWO, {7500, 7500}, {}},
+    {BOSS_THREE, {8000, 8000, 9000}, {8000, 8000, 9000}},
+    {BOSS_FOUR, {15000, 20000}, {10000, 15000}},
+    {BOSS_FIVE, {15000, 15000, 9000}, {8000, 8000, 9000}},
+    {BOSS_SIX, {27500, 27500}, {10000, 15000}},
 };
+
+// The damaged pictures that show once stage `stage` of boss `kind` is over, by its table.
+std::vector<const char*> damagedAfter(int kind, std::size_t stage) {
+    const BossLayout& layout = *bossLayout(kind);
+    std::vector<const char*> frames;
+    for (std::size_t i = 0; i < layout.parts.size(); ++i)
+        if ((layout.stages[stage].damages >> i) & 1u) frames.push_back(layout.parts[i].damaged);
+    return frames;
+}
 
 // How many of the boss's pictures show `frame`.
 int showing(const vx::Node* boss, const char* frame) {
@@ -73,6 +71,7 @@ TEST_P(BossStagesTest, EachStageHasItsHitPointsAndTheLastEndsTheFight) {
     useLevel(endless() ? 8 : plan().kind);
     const int cycles = data()->getEndlessNum();
     const std::vector<int> stages = expected();
+    ASSERT_EQ(bossLayout(plan().kind)->stages.size(), stages.size());
     auto* boss = dynamic_cast<CBossFrame*>(createBossOfKind(plan().kind));
     ASSERT_NE(boss, nullptr);
     boss->retain();  // still readable once the battle has let it go
@@ -94,9 +93,16 @@ TEST_P(BossStagesTest, EachStageHasItsHitPointsAndTheLastEndsTheFight) {
         EXPECT_EQ(boss->getHP(), stages[stage]);
         bossHitOps(plan().kind)->underAttack(boss, stages[stage] - 1);
         EXPECT_EQ(boss->getState(), stageStates[stage]) << "1 hit point left still fights";
-        for (const char* frame : plan().damaged[stage]) EXPECT_EQ(showing(boss, frame), 0) << frame;
+        // Each damaged part adds one picture showing its damage (boss four's turrets share one).
+        const std::vector<const char*> damaged = damagedAfter(plan().kind, stage);
+        std::vector<int> before;
+        for (const char* frame : damaged) before.push_back(showing(boss, frame));
         bossHitOps(plan().kind)->underAttack(boss, 1);
-        for (const char* frame : plan().damaged[stage]) EXPECT_GT(showing(boss, frame), 0) << frame;
+        for (std::size_t i = 0; i < damaged.size(); ++i) {
+            const int added = static_cast<int>(std::count_if(
+                damaged.begin(), damaged.end(), [&](const char* f) { return std::string(f) == damaged[i]; }));
+            EXPECT_EQ(showing(boss, damaged[i]), before[i] + added) << damaged[i];
+        }
         EXPECT_FALSE(hittable(boss)) << "breaks and the final explosions take no hits";
         if (stage + 1 < stages.size()) {
             EXPECT_EQ(boss->getHP(), stages[stage + 1]) << "set before the explosions begin";
