@@ -75,7 +75,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        const bool takesValue = !(name == "--help" || name == "-h" || name == "--headless" ||
+        const bool takesValue = !(name == "--help" || name == "-h" || name == "--version" || name == "--headless" ||
                                   name == "--stretch" || name == "--timings");
         if (!takesValue && inlineValue) {
             p.fail(name + " takes no value");
@@ -85,6 +85,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         long number = 0;
         if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--stretch") {
@@ -142,7 +144,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     }
 
     const bool replaying = !o.replayPath.empty();
-    if (p.error.empty() && !o.help) {
+    if (p.error.empty() && !o.help && !o.version) {
         if (replaying && !o.recordPath.empty()) {
             p.fail("--record and --replay do not go together");
         } else if (replaying && (o.seed || o.battleLevel || o.battlePlane || !o.inputPath.empty() ||
@@ -202,5 +204,6 @@ std::string helpText() {
            "  --timings               on stderr: the time to the first frame and to the end of loading, and "
            "in a\n"
            "                          window, at the end, the CPU time per drawn frame\n"
+           "  --version               print the program's version\n"
            "  --help                  show this text\n";
 }

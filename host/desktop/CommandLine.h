@@ -11,6 +11,7 @@ struct ScreenshotRequest {
 
 struct HostOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool stretch = false;
     bool timings = false;

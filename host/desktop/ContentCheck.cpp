@@ -40,8 +40,9 @@ std::string fileProblem(const std::string& path) {
     return {};
 }
 
-// "cmake --build <dir> --target content" when the root is a build folder's Resources.
-std::string buildHint(const std::string& root) {
+}  // namespace
+
+std::string contentBuildHint(const std::string& root) {
     std::string trimmed = root;
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
     const std::string suffix = "/Resources";
@@ -53,8 +54,6 @@ std::string buildHint(const std::string& root) {
            "at a built Resources folder";
 }
 
-}  // namespace
-
 std::string contentProblem(const std::string& resourceRoot) {
     std::vector<std::string> files{kLoadingBackground};
     for (const char* texture : kLoadingTextures) files.emplace_back(texture);
@@ -65,7 +64,7 @@ std::string contentProblem(const std::string& resourceRoot) {
         const std::string problem = fileProblem(path);
         if (!problem.empty()) {
             return "game content missing or broken in \"" + resourceRoot + "\": \"" + file + "\" " + problem +
-                   "; " + buildHint(resourceRoot);
+                   "; " + contentBuildHint(resourceRoot);
         }
     }
     return {};

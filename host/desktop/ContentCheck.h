@@ -6,3 +6,7 @@
 // there and look sound; otherwise one line naming the folder, the first bad file and how to build
 // the content.
 std::string contentProblem(const std::string& resourceRoot);
+
+// How to build the content: "cmake --build <dir> --target content" when `root` is a build folder's
+// Resources, else the general advice.
+std::string contentBuildHint(const std::string& root);

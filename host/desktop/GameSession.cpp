@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "HostMethods.h"
-#include "ProfileLocation.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
@@ -20,12 +19,10 @@ GameSession::GameSession(const HostOptions& options, Clock::time_point processSt
     : options_(options), start_(processStart), replay_(replay) {}
 
 void GameSession::configure() {
-    profilePath_ = options_.profilePath.empty() ? defaultProfilePathFromEnvironment() : options_.profilePath;
-    if (profilePath_.empty()) {
-        // No home folder at all: keep the profile beside where we were started rather than lose it.
-        profilePath_ = "vantorix-profile.xml";
-        std::fprintf(stderr, "vantorix: no HOME or XDG_DATA_HOME; keeping the profile in ./%s\n",
-                     profilePath_.c_str());
+    profilePath_ = options_.profilePath.empty() ? vx::Store::defaultPath() : options_.profilePath;
+    if (options_.profilePath.empty() && profilePath_.find('/') == std::string::npos) {
+        // No home folder at all: the profile stays beside where we were started rather than be lost.
+        std::fprintf(stderr, "vantorix: keeping the profile in ./%s\n", profilePath_.c_str());
     }
     vx::Store::shared().setPath(profilePath_);
 

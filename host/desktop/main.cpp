@@ -10,8 +10,8 @@
 #include "GameSession.h"
 #include "HeadlessRun.h"
 #include "ReplayRun.h"
+#include "ResourceLocation.h"
 #include "WindowRun.h"
-#include "engine/Store.h"
 #include "engine/Texture.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +26,18 @@ int main(int argc, char** argv) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("vantorix %s\n", VX_VERSION);
+        return 0;
+    }
 
-    const std::string problem = contentProblem(vx::TextureCache::shared().resourceRoot());
+    const ResourceSearch resources = findResourceRootFromEnvironment();
+    if (resources.root.empty()) {
+        std::fprintf(stderr, "vantorix: %s\n", notFoundMessage(resources).c_str());
+        return 2;
+    }
+    vx::TextureCache::shared().setResourceRoot(resources.root);
+    const std::string problem = contentProblem(resources.root);
     if (!problem.empty()) {
         std::fprintf(stderr, "vantorix: %s\n", problem.c_str());
         return 2;

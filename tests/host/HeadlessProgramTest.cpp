@@ -60,10 +60,14 @@ class HeadlessProgram : public testing::Test {
     }
 
     ProgramRun run(const std::string& args, const std::string& environment = "") {
+        return runProgram(fs::path(VX_TEST_BIN_DIR) / "vantorix", args, environment);
+    }
+
+    ProgramRun runProgram(const fs::path& program, const std::string& args, const std::string& environment) {
         const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
         // A run that should end but finds a display after all must fail, not hang the suite.
-        const std::string command = environment + " timeout 120 " + std::string(VX_TEST_BIN_DIR) +
-                                    "/vantorix " + args + " >" + quoted(out) + " 2>" + quoted(err);
+        const std::string command = environment + " timeout 120 " + quoted(program) + " " + args + " >" +
+                                    quoted(out) + " 2>" + quoted(err);
         const int status = std::system(command.c_str());
         ProgramRun result;
         result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -194,6 +198,54 @@ TEST_F(HeadlessProgram, MissingContentNamesTheFolderAndHowToBuildIt) {
     EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("cmake --build " + dir_.string() + " --target content"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+// With no hint in the environment, a copy of the program finds the content beside itself, and an
+// installed one finds it in its prefix: nothing points back into the build tree.
+TEST_F(HeadlessProgram, FindsItsContentInACopiedTreeAndInAnInstallPrefix) {
+    struct Layout {
+        const char* program;
+        const char* content;
+    };
+    for (const Layout layout : {Layout{"copy/bin/vantorix", "copy/Resources"},
+                                Layout{"prefix/games/vantorix", "prefix/share/games/vantorix"}}) {
+        fs::create_directories((dir_ / layout.program).parent_path());
+        fs::create_directories((dir_ / layout.content).parent_path());
+        fs::copy_file(fs::path(VX_TEST_BIN_DIR) / "vantorix", dir_ / layout.program);
+        fs::create_directory_symlink(VX_TEST_RESOURCES, dir_ / layout.content);
+        const ProgramRun r = runProgram(dir_ / layout.program, "--headless --frames 200 " + profile(),
+                                        "env -u VX_RESOURCES");
+        ASSERT_EQ(r.code, 0) << layout.program << ": " << r.err;
+        EXPECT_NE(r.lastLine().find("\"scene\":\"CMainUIScene\""), std::string::npos) << r.lastLine();
+    }
+    const ProgramRun emptyVariable = runProgram(dir_ / "prefix/games/vantorix",
+                                                "--headless --frames 10 " + profile(), "env VX_RESOURCES=");
+    EXPECT_EQ(emptyVariable.code, 0) << "an empty VX_RESOURCES counts as unset: " << emptyVariable.err;
+    fs::remove(dir_ / "prefix/share/games/vantorix");
+    const ProgramRun missing =
+        runProgram(dir_ / "prefix/games/vantorix", "--headless --frames 10 " + profile(), "env -u VX_RESOURCES");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find((dir_ / "prefix/share/games/vantorix").string()), std::string::npos) << missing.err;
+}
+
+// One rule for the profile's place: --profile, else $VX_PROFILE, else the data folder.
+TEST_F(HeadlessProgram, KeepsTheProfileWhereVxProfileSaysUnlessTheCommandLineNamesOne) {
+    const fs::path chosen = dir_ / "chosen" / "p.xml", named = dir_ / "named.xml";
+    const std::string environment =
+        "HOME=" + quoted(dir_ / "home") + " XDG_DATA_HOME= VX_PROFILE=" + quoted(chosen);
+    ASSERT_EQ(run("--headless --frames 200", environment).code, 0);
+    EXPECT_TRUE(fs::exists(chosen));
+    EXPECT_FALSE(fs::exists(dir_ / "home"));
+    fs::remove(chosen);
+    ASSERT_EQ(run("--headless --frames 200 --profile " + quoted(named), environment).code, 0);
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_FALSE(fs::exists(chosen));
+}
+
+TEST_F(HeadlessProgram, VersionPrintsOneLine) {
+    const ProgramRun r = run("--version");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, std::string("vantorix ") + VX_TEST_VERSION + "\n");
 }
 
 TEST_F(HeadlessProgram, WithoutADisplayItSuggestsHeadless) {

@@ -17,26 +17,6 @@
 
 namespace {
 
-struct ProfileCase {
-    const char* xdg;
-    const char* home;
-    const char* expected;
-};
-
-class ProfilePathFrom : public testing::TestWithParam<ProfileCase> {};
-
-TEST_P(ProfilePathFrom, Environment) {
-    EXPECT_EQ(defaultProfilePath(GetParam().xdg, GetParam().home), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Variables, ProfilePathFrom,
-    testing::Values(ProfileCase{"/data", "/home/a", "/data/vantorix/profile.xml"},
-                    ProfileCase{nullptr, "/home/a", "/home/a/.local/share/vantorix/profile.xml"},
-                    ProfileCase{"", "/home/a", "/home/a/.local/share/vantorix/profile.xml"},
-                    ProfileCase{"relative/dir", "/home/a", "/home/a/.local/share/vantorix/profile.xml"},
-                    ProfileCase{nullptr, nullptr, ""}, ProfileCase{nullptr, "", ""}));
-
 TEST(ProfileLocation, ScreenshotsGoToTheProfileFolder) {
     EXPECT_EQ(folderOf("/home/a/.local/share/vantorix/profile.xml"), "/home/a/.local/share/vantorix");
     EXPECT_EQ(folderOf("profile.xml"), ".");

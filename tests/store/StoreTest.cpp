@@ -348,6 +348,7 @@ const PathCase kPathCases[] = {
     {"xdg", nullptr, "/data", "/home/u", "/data/vantorix/profile.xml"},
     {"empty_explicit_ignored", "", "/data", "/home/u", "/data/vantorix/profile.xml"},
     {"relative_xdg_ignored", nullptr, "rel", "/home/u", "/home/u/.local/share/vantorix/profile.xml"},
+    {"empty_xdg_ignored", nullptr, "", "/home/u", "/home/u/.local/share/vantorix/profile.xml"},
     {"home", nullptr, nullptr, "/home/u", "/home/u/.local/share/vantorix/profile.xml"},
 };
 

@@ -15,8 +15,12 @@ class Store {
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Path of the file; set before first use. Default: $VX_PROFILE if set, else
-    // $XDG_DATA_HOME/vantorix/profile.xml, else ~/.local/share/vantorix/profile.xml.
+    // The one rule for where the profile lives when nobody names a file: $VX_PROFILE if set, else
+    // $XDG_DATA_HOME/vantorix/profile.xml, else ~/.local/share/vantorix/profile.xml, else (no home
+    // folder at all) "vantorix-profile.xml" in the working folder.
+    static std::string defaultPath();
+
+    // Path of the file; set before first use. Default: defaultPath().
     void setPath(const std::string& path);  // drops what is loaded; the next access loads the new file
     const std::string& path() const;
 

@@ -62,7 +62,11 @@ Store& Store::shared() {
     return store;
 }
 
-Store::Store() : path_(store::defaultProfilePath()) {}
+Store::Store() : path_(defaultPath()) {}
+
+std::string Store::defaultPath() {
+    return store::defaultProfilePath();
+}
 
 void Store::setPath(const std::string& path) {
     path_ = path;

@@ -34,8 +34,9 @@ TextureCache& TextureCache::shared() {
 }
 
 TextureCache::TextureCache() : loader_(std::make_unique<Loader>()) {
+    // Hosts set the root they found; tools and tests may name it in the environment.
     const char* env = std::getenv("VX_RESOURCES");
-    setResourceRoot(env && *env ? env : VX_DEFAULT_RESOURCES);
+    if (env && *env) setResourceRoot(env);
 }
 
 TextureCache::~TextureCache() = default;
