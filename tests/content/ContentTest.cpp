@@ -156,6 +156,178 @@ TEST_F(GeneratedContent, PicturesWithSpotsHaveTheSizesTheSpotsWereMadeFor) {
     }
 }
 
+// One pixel of a frame, in the picture's points from its top left.
+struct Rgba {
+    int r, g, b, a;
+};
+Rgba pixelOf(const vx::SpriteFrame& f, int x, int yFromTop) {
+    const vx::Texture* t = f.texture();
+    const size_t at = ((static_cast<size_t>(f.rect().origin.y) + yFromTop) * t->width() +
+                       static_cast<size_t>(f.rect().origin.x) + x) *
+                      4;
+    return {t->pixels()[at], t->pixels()[at + 1], t->pixels()[at + 2], t->pixels()[at + 3]};
+}
+
+// A spot a screen puts on a picture: a box in the picture's points from its bottom left.
+struct Spot {
+    const char* what;
+    double x, y, w, h;
+};
+
+Spot centred(const char* what, double cx, double cy, double w, double h) {
+    return {what, cx - w / 2, cy - h / 2, w, h};
+}
+
+// Is this pixel part of a drawn line (a border, a rule) rather than the dark plate under it?
+bool lineLike(Rgba p) {
+    return (p.r + p.g + p.b) * p.a / 255 > 100;
+}
+
+// The inside of a page's border as drawn: the first points past the lines along its middle row
+// and column, and the title band's foot at the top.
+vx::content::layout::Frame measuredFrame(const vx::SpriteFrame& f) {
+    const int w = static_cast<int>(f.size().width), h = static_cast<int>(f.size().height);
+    vx::content::layout::Frame inside{0, 0, static_cast<double>(w), h - vx::content::layout::kPageBand};
+    for (int x = 0; x < 14; ++x) {
+        if (lineLike(pixelOf(f, x, h / 2))) inside.left = x + 1;
+        if (lineLike(pixelOf(f, w - 1 - x, h / 2))) inside.right = w - 1 - x;
+    }
+    for (int y = 0; y < 14; ++y) {
+        if (lineLike(pixelOf(f, w / 2, h - 1 - y))) inside.bottom = y + 1;
+    }
+    return inside;
+}
+
+// Labels, wells, boxes and buttons the screens place on a page sit a few points inside the lines
+// the page draws around itself and below its title band.
+TEST_F(GeneratedContent, SpotsSitWellInsideTheirPagesFrames) {
+    namespace l = vx::content::layout;
+    std::vector<Spot> highScores{{"total", l::kScoreLabelX, l::kTotalLabelY, 105, 19}};
+    for (int n = 1; n <= 8; ++n) {
+        highScores.push_back(
+            {"level row", l::kScoreLabelX, l::kLevelLabelY - l::kLevelLabelStep * (n - 1), 105, 19});
+    }
+    std::vector<Spot> options;
+    for (const double* box :
+         {l::kMusicBox, l::kEffectsBox, l::kTouchBox, l::kTiltBox, l::kRunBox, l::kDoubleBox}) {
+        options.push_back(centred("check box", box[0], box[1], 38, 38));
+    }
+    for (double y : {l::kMusicSliderY, l::kEffectsSliderY, l::kDifficultySliderY}) {
+        options.push_back(centred("slider", l::kOptionPage.w / 2.0, y, l::kSliderTrack.w + l::kSliderThumb.w,
+                                  l::kSliderThumb.h));
+    }
+    const double configX = l::kConfigPage.w / 2.0;
+    std::vector<Spot> config{{"total points", l::kConfigTotalLabel[0], l::kConfigTotalLabel[1], 30, 19},
+                             {"free points", l::kConfigFreeLabel[0], l::kConfigFreeLabel[1], 30, 19}};
+    for (double y : l::kConfigRowY) {
+        config.push_back(centred("bar", configX, y, l::kPropertyBar.w, l::kPropertyBar.h));
+        config.push_back(centred("reduce", configX - l::kConfigStepX, y, l::kStepButton.w, l::kStepButton.h));
+        config.push_back(centred("add", configX + l::kConfigStepX, y, l::kStepButton.w, l::kStepButton.h));
+    }
+    const struct {
+        const char* frame;
+        std::vector<Spot> spots;
+    } pages[] = {
+        {"EN_HighScore.png", highScores}, {"CN_HighScore.png", highScores}, {"EN_Option.png", options},
+        {"CN_ConfigBG.png", config},      {"EN_ConfigBG.png", config},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.frame);
+        const vx::SpriteFrame* f = frames().frame(page.frame);
+        ASSERT_NE(f, nullptr);
+        const l::Frame inside = measuredFrame(*f);
+        EXPECT_GT(inside.left, 0) << "no border found";
+        for (const Spot& s : page.spots) {
+            SCOPED_TRACE(testing::Message() << s.what << " at (" << s.x << ", " << s.y << ")");
+            const double m = l::kFitMargin;
+            EXPECT_GE(s.x - m, inside.left);
+            EXPECT_GE(s.y - m, inside.bottom);
+            EXPECT_LE(s.x + s.w + m, inside.right);
+            EXPECT_LE(s.y + s.h + m, inside.top);
+        }
+    }
+}
+
+// The kill table's labels (77 x 14 from their bottom left, four columns 110 apart) sit between its
+// rules, and each unit's picture keeps inside its own column: the gutters between the columns and
+// the strip past the last one show only the sheet.
+TEST_F(GeneratedContent, KillTableIconsKeepToTheirColumns) {
+    namespace l = vx::content::layout;
+    const vx::SpriteFrame* f = frames().frame("NPCScore.png");
+    ASSERT_NE(f, nullptr);
+    const int h = l::kKillTable.h;
+    const double rows[3] = {225, 100, 8};
+    for (double y : rows) {
+        EXPECT_GE(y - l::kFitMargin, l::kKillTableFrame.bottom);
+        EXPECT_LE(y + 14 + l::kFitMargin, l::kKillTableFrame.top);
+    }
+    EXPECT_LE(330 + 77 + l::kFitMargin, l::kKillTable.w);
+    int strays = 0;
+    for (int col = 0; col < 4; ++col) {
+        const int from = col * 110 + 77 + 1, to = std::min(col * 110 + 110, l::kKillTable.w);
+        for (int x = from; x < to; ++x) {
+            // Between the rules.
+            for (int y = h - static_cast<int>(l::kKillTableFrame.top); y < h; ++y) {
+                strays += lineLike(pixelOf(*f, x, y));
+            }
+        }
+    }
+    EXPECT_EQ(strays, 0) << "picture pixels outside their columns";
+}
+
+// The side entries of the main menu's carousel are drawn at 0.6 of their size, partly under the
+// arrows: left of the centre at x 48, right of it at 432, both 10.8 lower than the centre (y 80);
+// the arrows at x 94 and 380. Whatever an entry's words are, none of them may fall under an arrow.
+TEST_F(GeneratedContent, CarouselWordsClearTheArrowsOnEitherSide) {
+    namespace l = vx::content::layout;
+    const vx::SpriteFrame* leftArrow = frames().frame("LeftArrow.png");
+    const vx::SpriteFrame* rightArrow = frames().frame("RightArrow.png");
+    ASSERT_TRUE(leftArrow && rightArrow);
+    const double ew = l::kCarouselEntry.w, eh = l::kCarouselEntry.h, aw = l::kArrow.w, ah = l::kArrow.h;
+    const double scale = 0.6, sideY = 80 - 0.15 * eh;
+    // Is screen point (sx, sy) on an arrow's ink, or within 2 points of it?
+    auto underArrow = [&](double sx, double sy) {
+        for (const auto& [arrow, ax] : {std::pair{leftArrow, 94.0}, std::pair{rightArrow, 380.0}}) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int px = static_cast<int>(std::floor(sx - (ax - aw / 2))) + dx;
+                    const int py = static_cast<int>(std::floor((80 + ah / 2) - sy)) + dy;
+                    if (px < 0 || py < 0 || px >= aw || py >= ah) continue;
+                    if (pixelOf(*arrow, px, py).a > 24) return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const char* lang : {"EN_", "CN_"}) {
+        SCOPED_TRACE(lang);
+        std::vector<const vx::SpriteFrame*> entries;
+        for (const char* name : {"NewGame.png", "HighScores.png", "Options.png", "Helps.png", "Exit.png"}) {
+            entries.push_back(frames().frame(std::string(lang) + name));
+            ASSERT_NE(entries.back(), nullptr) << name;
+        }
+        int words = 0, covered = 0;
+        for (int y = 0; y < eh; ++y) {
+            for (int x = 0; x < ew; ++x) {
+                // The plates are alike: where the entries differ, there are words.
+                const Rgba first = pixelOf(*entries[0], x, y);
+                bool differ = false;
+                for (const vx::SpriteFrame* e : entries) {
+                    const Rgba p = pixelOf(*e, x, y);
+                    differ |=
+                        std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) > 60;
+                }
+                if (!differ) continue;
+                ++words;
+                const double ox = (x + 0.5 - ew / 2) * scale, oy = (eh / 2 - y - 0.5) * scale;
+                covered += underArrow(48 + ox, sideY + oy) || underArrow(432 + ox, sideY + oy);
+            }
+        }
+        EXPECT_GT(words, 500);
+        EXPECT_EQ(covered, 0) << "word pixels under an arrow";
+    }
+}
+
 // The battle stacks two copies of the map and moves the lower one on top when it has left the
 // screen, so the top row must continue the bottom row as smoothly as any row continues the next.
 TEST_F(GeneratedContent, MapsTileVerticallyWithoutASeam) {

@@ -10,9 +10,25 @@ struct Size {
     int w, h;
 };
 
+// The inside of a picture's drawn border, in its own points from the bottom left: every spot a
+// screen puts on the picture belongs in here, a few points clear of the edge.
+struct Frame {
+    double left, bottom, right, top;
+};
+inline constexpr double kFitMargin = 3;
+
+// Pages ("pagePlate"): a border whose inside begins 3 points in, and a title band 45 points deep.
+inline constexpr double kPageBorder = 3;
+inline constexpr double kPageBand = 45;
+
 // Main menu.
 inline constexpr Size kTitle{440, 170};
 inline constexpr Size kCarouselEntry{240, 72};
+// The side entries are shown at 0.6 of their size under the arrows: the left arrow covers the right
+// part of the entry left of the centre, the right arrow the left part of the one right of it. An
+// entry's words stay between these x (entry points) so they show whole on either side.
+inline constexpr double kCarouselWordsLeft = 71;
+inline constexpr double kCarouselWordsRight = 159;
 inline constexpr Size kArrow{52, 64};
 inline constexpr Size kRateButton{170, 52};
 inline constexpr Size kExitDialog{380, 230};
@@ -52,10 +68,13 @@ inline constexpr Size kLevelButton{400, 72};  // lock at (391, 36)
 // Mission briefing and fighter configuration.
 inline constexpr Size kMission{400, 480};
 inline constexpr Size kCornerButton{170, 60};  // Start, Adjust, Save; Back uses kBack
-inline constexpr Size kConfigPage{460, 600};   // top at 0.9 H = 720, so its bottom is at screen y 120
-inline constexpr double kConfigTotalLabel[2] = {230, 467.2};   // screen (0.5 W, 0.734 H) on the page
-inline constexpr double kConfigFreeLabel[2] = {230, 428.8};    // screen (0.5 W, 0.686 H)
-inline constexpr double kConfigRowY[4] = {272, 192, 112, 32};  // screen 0.49 H .. 0.19 H on the page
+// Top at 0.9 H = 720, so its bottom is at screen y 100, clear above Back and Save and well below
+// the lowest row's buttons.
+inline constexpr Size kConfigPage{460, 620};
+inline constexpr double kConfigTotalLabel[2] = {230, 487.2};   // screen (0.5 W, 0.734 H) on the page
+inline constexpr double kConfigFreeLabel[2] = {230, 448.8};    // screen (0.5 W, 0.686 H)
+inline constexpr double kConfigRowY[4] = {292, 212, 132, 52};  // screen 0.49 H .. 0.19 H on the page
+inline constexpr double kConfigStepX = 174;                    // Reduce and Add, either side of x 230
 inline constexpr Size kPropertyBar{300, 30};
 inline constexpr Size kStepButton{48, 48};
 
@@ -67,8 +86,12 @@ inline constexpr Size kBombButton{160, 64};
 inline constexpr Size kPausePanel{340, 260};
 inline constexpr Size kPauseButton{230, 56};  // BackMain and Continue, 64 apart
 inline constexpr Size kScoreTitle{480, 110};
+// The kill table's first column of labels starts at its left edge (x 0) and its last ends at 407,
+// so the table and the rating under it are one sheet without side borders that fades out left
+// and right; rules across its top and bottom hold it. The rating is as wide as the table.
 inline constexpr Size kKillTable{410, 330};
-inline constexpr Size kRating{400, 130};
+inline constexpr Frame kKillTableFrame{0, 3, 410, 327};
+inline constexpr Size kRating{410, 130};
 inline constexpr Size kStar{54, 54};
 
 }  // namespace vx::content::layout

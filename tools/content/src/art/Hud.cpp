@@ -182,36 +182,59 @@ Image resultTitle(int lang, bool failed) {
     return image;
 }
 
-// The kill table: four columns of unit icons, each above its "000/000" label.
+// The kill table and the rating under it read as one sheet: a dark band that fades out at both
+// sides (the first column of labels starts at the table's left edge, so a side border would run
+// through it), held by accent rules across the top of the table.
+void resultSheet(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    linear(cr, 0, 0, w, 0,
+           {{0, hex(0x0C1A2A, 0.0)},
+            {0.1, hex(0x0C1A2A, 0.82)},
+            {0.9, hex(0x0C1A2A, 0.82)},
+            {1, hex(0x0C1A2A, 0.0)}});
+    cairo_fill(cr);
+}
+
+void sheetRule(cairo_t* cr, double w, double y) {
+    cairo_rectangle(cr, 0, y, w, 2);
+    linear(cr, 0, 0, w, 0,
+           {{0, withAlpha(palette::kUiAccent, 0)},
+            {0.15, withAlpha(palette::kUiAccent, 0.8)},
+            {0.85, withAlpha(palette::kUiAccent, 0.8)},
+            {1, withAlpha(palette::kUiAccent, 0)}});
+    cairo_fill(cr);
+}
+
+// Four columns of unit icons, each above its "000/000" label (77 x 14 from its bottom left), 110
+// apart. An icon keeps inside its own column, so neighbours and the sheet's ends stay clear.
 Image killTable() {
     Image image(kKillTable.w, kKillTable.h);
     Pen cr(image);
-    const double h = kKillTable.h;
-    roundedRect(cr, 0, 0, kKillTable.w, h, 12);
-    setColor(cr, hex(0x0C1A2A, 0.8));
-    cairo_fill_preserve(cr);
-    setColor(cr, withAlpha(palette::kUiEdge, 0.5));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    const double w = kKillTable.w, h = kKillTable.h;
+    resultSheet(cr, w, h);
+    sheetRule(cr, w, fromBottom(h, kKillTableFrame.top) - 2);
     const double labelRows[3] = {225, 100, 8};
+    const double labelW = 77, labelH = 14, iconW = 70;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 4; ++col) {
-            const double x = col * 110.0, labelTop = fromBottom(h, labelRows[row] + 14);
-            slot(cr, x + 1, labelTop - 3, 7 * 11 - 2, 20);
-            const double iconBottom = labelTop - 6;
-            const double iconTop = row == 0 ? 8 : fromBottom(h, labelRows[row - 1]) + 6;
-            const double cx = x + 38.5, cy = (iconTop + iconBottom) / 2, bw = 100, bh = iconBottom - iconTop;
+            const double x = col * 110.0, labelTop = fromBottom(h, labelRows[row] + labelH);
+            slot(cr, x + 0.5, labelTop - 2.5, labelW - 1, labelH + 5);
+            const double iconBottom = labelTop - 8;
+            const double iconTop =
+                row == 0 ? fromBottom(h, kKillTableFrame.top) + 6 : fromBottom(h, labelRows[row - 1]) + 8;
+            const double cx = x + labelW / 2, cy = (iconTop + iconBottom) / 2, bh = iconBottom - iconTop;
             if (row == 0) {
-                drawFitted(cr, paintEnemyFrame(col + 1, 4), cx, cy, bw, bh);
+                drawFitted(cr, paintEnemyFrame(col + 1, 4), cx, cy, iconW, bh);
             } else if (row == 1) {
                 if (col < 2)
-                    drawFitted(cr, paintHelicopterBody(col + 7), cx, cy, bw, bh);
+                    drawFitted(cr, paintHelicopterBody(col + 7), cx, cy, iconW, bh);
                 else
-                    drawFitted(cr, paintEnemyFrame(col + 3, 4), cx, cy, bw, bh);
+                    drawFitted(cr, paintEnemyFrame(col + 3, 4), cx, cy, iconW, bh);
             } else {
                 const int kind = col * 2 + 1;
-                drawFitted(cr, paintArmyBody(kind, false), cx - 12, cy, bw * 0.5, bh);
-                drawFitted(cr, paintArmyBody(kind + 1, kind + 1 == 2), cx + 14, cy, bw * 0.5, bh);
+                drawFitted(cr, paintArmyBody(kind, false), cx - iconW / 4 - 1, cy, iconW / 2 - 2, bh);
+                drawFitted(cr, paintArmyBody(kind + 1, kind + 1 == 2), cx + iconW / 4 + 1, cy, iconW / 2 - 2,
+                           bh);
             }
         }
     }
@@ -221,14 +244,12 @@ Image killTable() {
 Image rating(int lang) {
     Image image(kRating.w, kRating.h);
     Pen cr(image);
-    const double h = kRating.h;
-    roundedRect(cr, 0, 0, kRating.w, h, 12);
-    setColor(cr, hex(0x0C1A2A, 0.8));
-    cairo_fill(cr);
+    const double w = kRating.w, h = kRating.h;
+    resultSheet(cr, w, h);
     // Kill percentage: Number_32 "000" at (200, 95).
     const double rateY = fromBottom(h, 95 + 9.5);
     label(cr, words::kKillRate.in(lang), lang, 18, 192, rateY, Align::Right);
-    slot(cr, 194, rateY - 15, 3 * 15 + 12, 30);
+    slot(cr, 195, rateY - 12.5, 3 * 15 + 10, 25);
     label(cr, "%", 0, 20, 254, rateY, Align::Left);
     // Star places at (68 .. 316, 60).
     for (int k = 0; k < 5; ++k) {
@@ -239,12 +260,12 @@ Image rating(int lang) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    // Reward score at (90, 3) and reward points at (310, 3).
+    // Reward score at (90, 3) and reward points at (310, 3): their wells end at the sheet's foot.
     const double bonusY = fromBottom(h, 3 + 9.5);
     label(cr, words::kReward.in(lang), lang, 16, 84, bonusY, Align::Right, hex(0xFFE2A0), hex(0xFFB040));
-    slot(cr, 86, bonusY - 14, 7 * 15 + 8, 28);
+    slot(cr, 86, bonusY - 12, 7 * 15 + 8, 23.5);
     label(cr, words::kPoints.in(lang), lang, 16, 304, bonusY, Align::Right, hex(0xFFE2A0), hex(0xFFB040));
-    slot(cr, 306, bonusY - 14, 2 * 15 + 8, 28);
+    slot(cr, 306, bonusY - 12, 2 * 15 + 8, 23.5);
     return image;
 }
 

@@ -14,10 +14,11 @@ namespace {
 
 using namespace layout;
 
-Image titleLogo(int lang) {
-    Image image(kTitle.w, kTitle.h);
-    Pen cr(image);
-    // Swept wings behind the name.
+}  // namespace
+
+// The wings and the name: the menu's title and the loading screen share them, so the title stays
+// put through the fade from one to the other.
+void drawTitleEmblem(cairo_t* cr) {
     for (int side : {-1, 1}) {
         polygon(cr, {{kTitle.w / 2.0, 40},
                      {kTitle.w / 2.0 + side * 210, 88},
@@ -36,6 +37,14 @@ Image titleLogo(int lang) {
     style.outlineWidth = 4.5;
     letter(cr, "VANTORIX", Font::Sans, fitText(cr, "VANTORIX", Font::Sans, 66, kTitle.w - 30), kTitle.w / 2.0,
            70, Align::Centre, style);
+}
+
+namespace {
+
+Image titleLogo(int lang) {
+    Image image(kTitle.w, kTitle.h);
+    Pen cr(image);
+    drawTitleEmblem(cr);
     Lettering sub;
     sub.top = hex(0xFFF2C0);
     sub.bottom = hex(0xFFAA3A);
@@ -43,6 +52,40 @@ Image titleLogo(int lang) {
     sub.outlineWidth = 3;
     const Font font = fontForLanguage(lang);
     letter(cr, words::kSubtitle.in(lang), font, 26, kTitle.w / 2.0, 138, Align::Centre, sub);
+    return image;
+}
+
+// A carousel entry: its words keep between kCarouselWordsLeft and kCarouselWordsRight, on two lines
+// when one would be too small, so the arrows never cover them when the entry sits at a side.
+// Speed stripes, the same on every entry, fill the plate's ends.
+Image carouselEntry(const Words& words, int lang) {
+    const double w = kCarouselEntry.w, h = kCarouselEntry.h;
+    Image image(kCarouselEntry.w, kCarouselEntry.h);
+    Pen cr(image);
+    buttonPlate(cr, 0, 0, w, h, Tone::Normal);
+    const double cy = (h - 5) / 2.0;
+    for (int side : {-1, 1}) {
+        for (int k = 0; k < 3; ++k) {
+            const double len = 26 - k * 7, x = side < 0 ? 16 + k * 7 : w - 16 - k * 7 - len;
+            roundedRect(cr, x, cy - 9 + k * 8, len, 3, 1.5);
+            setColor(cr, withAlpha(palette::kUiAccent, 0.75 - k * 0.15));
+            cairo_fill(cr);
+        }
+    }
+    const Font font = fontForLanguage(lang);
+    const double zone = kCarouselWordsRight - kCarouselWordsLeft - 4,
+                 cx = (kCarouselWordsLeft + kCarouselWordsRight) / 2;
+    const std::string text = words.in(lang);
+    const double single = fitText(cr, text, font, 24, zone);
+    const size_t space = text.find(' ');
+    if (single >= 19 || space == std::string::npos) {
+        letter(cr, text, font, single, cx, cy, Align::Centre);
+        return image;
+    }
+    const std::string first = text.substr(0, space), second = text.substr(space + 1);
+    const double size = std::min(fitText(cr, first, font, 21, zone), fitText(cr, second, font, 21, zone));
+    letter(cr, first, font, size, cx, cy - 11, Align::Centre);
+    letter(cr, second, font, size, cx, cy + 11, Align::Centre);
     return image;
 }
 
@@ -296,12 +339,14 @@ Image highScorePage(int lang) {
     Image image(kHighScorePage.w, kHighScorePage.h);
     Pen cr(image);
     const double h = kHighScorePage.h;
-    pagePlate(cr, kHighScorePage.w, h, words::kHighScores.in(lang), lang);
+    // The lowest row's label sits 8 points above the page's bottom edge: no inner line for it to
+    // cross, and wells that hug their labels.
+    pagePlate(cr, kHighScorePage.w, h, words::kHighScores.in(lang), lang, false);
     auto row = [&](const std::string& text, double labelY, bool big) {
         const double cy = fromBottom(h, labelY + 9.5);
         label(cr, text, lang, big ? 24 : 20, 40, cy, Align::Left, big ? hex(0xFFF2C0) : hex(0xFFFFFF),
               big ? hex(0xFFAA3A) : hex(0xC8DCF0));
-        slot(cr, kScoreLabelX - 8, cy - 15, 105 + 16, 30);
+        slot(cr, kScoreLabelX - 6, cy - 12.5, 105 + 12, 25);
     };
     row(words::kTotal.in(lang), kTotalLabelY, true);
     cairo_rectangle(cr, 30, fromBottom(h, 395), kHighScorePage.w - 60, 2);
@@ -403,18 +448,28 @@ Image helpPage(int lang) {
 Image configPage(int lang) {
     Image image(kConfigPage.w, kConfigPage.h);
     Pen cr(image);
-    const double h = kConfigPage.h;
-    pagePlate(cr, kConfigPage.w, h, words::kConfigTitle.in(lang), lang);
-    auto numberRow = [&](const Words& w, const double spot[2]) {
+    const double w = kConfigPage.w, h = kConfigPage.h;
+    pagePlate(cr, w, h, words::kConfigTitle.in(lang), lang);
+    auto numberRow = [&](const Words& words, const double spot[2]) {
         const double cy = fromBottom(h, spot[1] + 9.5);
-        label(cr, w.in(lang), lang, 19, spot[0] - 14, cy, Align::Right);
+        label(cr, words.in(lang), lang, 19, spot[0] - 14, cy, Align::Right);
         slot(cr, spot[0] - 8, cy - 15, 46, 30);
     };
     numberRow(words::kTotalPoints, kConfigTotalLabel);
     numberRow(words::kFreePoints, kConfigFreeLabel);
+    // Between the points and the rows: how points are won, over a rule, so the page reads as two
+    // halves rather than a gap.
+    const double gapTop = kConfigFreeLabel[1] - 6, gapBottom = kConfigRowY[0] + 44;  // well, row name
+    const double hintY = (gapTop + gapBottom) / 2;
+    const std::string hint = words::kEarnPoints.in(lang);
+    label(cr, hint, lang, fitText(cr, hint, fontForLanguage(lang), 17, w - 80), w / 2,
+          fromBottom(h, hintY + 10), Align::Centre, hex(0xC8DCF0), hex(0x8FB0D0));
+    cairo_rectangle(cr, 40, fromBottom(h, hintY - 12), w - 80, 2);
+    setColor(cr, withAlpha(palette::kUiAccent, 0.7));
+    cairo_fill(cr);
     const Words* rows[4] = {&words::kSpeed, &words::kArmor, &words::kAttack, &words::kBonus};
     for (int i = 0; i < 4; ++i) {
-        label(cr, rows[i]->in(lang), lang, 18, kConfigPage.w / 2.0 - kPropertyBar.w / 2.0,
+        label(cr, rows[i]->in(lang), lang, 18, w / 2.0 - kPropertyBar.w / 2.0,
               fromBottom(h, kConfigRowY[i] + 32), Align::Left, hex(0xFFE2A0), hex(0xFFB040));
     }
     return image;
@@ -466,9 +521,7 @@ void addMenus(Registry& r) {
                                                              {"%sExit.png", &words::kExit}};
     for (const auto& [pattern, text] : carousel) {
         const Words* w = text;
-        r.add(pattern, [w](int, int lang) {
-            return buttonImage(kCarouselEntry.w, kCarouselEntry.h, w->in(lang), lang, Tone::Normal, 28);
-        });
+        r.add(pattern, [w](int, int lang) { return carouselEntry(*w, lang); });
     }
     r.add("LeftArrow.png", [](int, int) { return arrow(false); });
     r.add("RightArrow.png", [](int, int) { return arrow(true); });

@@ -31,6 +31,9 @@ void addBosses(Registry& r);
 void addMenus(Registry& r);
 void addHud(Registry& r);
 
+// The menu title's wings and name, on a picture of the title's size.
+void drawTitleEmblem(cairo_t* cr);
+
 // Loose pictures.
 Image paintTitleBackground();  // "MainBG.jpg", the loading screen
 Image paintNumberFont(int glyphWidth, int glyphHeight);

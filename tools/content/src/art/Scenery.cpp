@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Layout.h"
 #include "art/Registry.h"
 #include "art/Shared.h"
 #include "art/Style.h"
@@ -432,12 +433,10 @@ Image menuBackground() {
 Image paintTitleBackground() {
     Image image = menuBackground();
     Pen cr(image);
-    Lettering style;
-    style.top = hex(0xFFF4D0);
-    style.bottom = hex(0xFF9A2A);
-    style.outline = hex(0x10203A);
-    style.outlineWidth = 4;
-    letter(cr, "VANTORIX", Font::Sans, 64, 240, 206, Align::Centre, style);
+    // The menu puts its title's centre at (0.5 W, 0.742 H); the words under the name differ by
+    // language, so the loading screen, which has one picture, shows the name alone.
+    cairo_translate(cr, 240 - layout::kTitle.w / 2.0, 800 - 0.742 * 800 - layout::kTitle.h / 2.0);
+    drawTitleEmblem(cr);
     return image;
 }
 

@@ -44,6 +44,7 @@ inline constexpr Words kSave{"SAVE", "保存"};
 inline constexpr Words kConfigTitle{"FIGHTER SETUP", "战机配置"};
 inline constexpr Words kTotalPoints{"TOTAL POINTS", "总点数"};
 inline constexpr Words kFreePoints{"FREE POINTS", "剩余点数"};
+inline constexpr Words kEarnPoints{"WIN POINTS IN BATTLE, SPEND THEM HERE", "在战斗中赢得点数，在这里分配"};
 inline constexpr Words kSpeed{"SPEED", "速度"};
 inline constexpr Words kArmor{"ARMOR", "装甲"};
 inline constexpr Words kAttack{"ATTACK", "攻击"};

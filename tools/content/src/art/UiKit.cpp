@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Layout.h"
+
 namespace vx::content {
 
 namespace {
@@ -56,26 +58,31 @@ Image buttonImage(int w, int h, const std::string& text, int lang, Tone tone, do
     return image;
 }
 
-void pagePlate(cairo_t* cr, double w, double h, const std::string& title, int lang) {
-    roundedRect(cr, 2, 2, w - 4, h - 4, 18);
+void pagePlate(cairo_t* cr, double w, double h, const std::string& title, int lang, bool innerLine) {
+    using layout::kPageBand, layout::kPageBorder;
+    // The border's stroke ends kPageBorder in; the band is kPageBand deep.
+    const double edge = kPageBorder - 1;
+    roundedRect(cr, edge, edge, w - 2 * edge, h - 2 * edge, 18);
     linear(cr, 0, 0, 0, h, {{0, hex(0x10243A, 0.94)}, {1, hex(0x0A1626, 0.94)}});
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(palette::kUiEdge, 0.8));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    roundedRect(cr, 8, 8, w - 16, h - 16, 13);
-    setColor(cr, withAlpha(palette::kUiEdge, 0.25));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    if (innerLine) {
+        roundedRect(cr, 8, 8, w - 16, h - 16, 13);
+        setColor(cr, withAlpha(palette::kUiEdge, 0.25));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
     if (!title.empty()) {
         cairo_save(cr);
-        roundedRect(cr, 2, 2, w - 4, h - 4, 18);
+        roundedRect(cr, edge, edge, w - 2 * edge, h - 2 * edge, 18);
         cairo_clip(cr);
         // A slim band: the options page's first check box sits 49 points below the top.
-        cairo_rectangle(cr, 0, 0, w, 44);
-        linear(cr, 0, 0, 0, 44, {{0, lighter(palette::kUiPlate, 0.2)}, {1, palette::kUiPlate}});
+        cairo_rectangle(cr, 0, 0, w, kPageBand - 1);
+        linear(cr, 0, 0, 0, kPageBand - 1, {{0, lighter(palette::kUiPlate, 0.2)}, {1, palette::kUiPlate}});
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, 42, w, 3);
+        cairo_rectangle(cr, 0, kPageBand - 3, w, 3);
         setColor(cr, palette::kUiAccent);
         cairo_fill(cr);
         cairo_restore(cr);

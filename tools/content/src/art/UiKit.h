@@ -16,8 +16,9 @@ enum class Tone { Normal, Accent, Danger };
 Image buttonImage(int w, int h, const std::string& text, int lang, Tone tone = Tone::Normal,
                   double textSize = 24);
 void buttonPlate(cairo_t* cr, double x, double y, double w, double h, Tone tone);
-// A large translucent page with a title band.
-void pagePlate(cairo_t* cr, double w, double h, const std::string& title, int lang);
+// A large translucent page with a title band (layout::pageFrame gives its inside); `innerLine`
+// adds a fine line 8 points in, for pages whose rows keep clear of it.
+void pagePlate(cairo_t* cr, double w, double h, const std::string& title, int lang, bool innerLine = true);
 // A dark recessed well behind a number label or an icon.
 void slot(cairo_t* cr, double x, double y, double w, double h);
 // Lettering in the page style (smaller, flatter than buttons).
