@@ -26,6 +26,9 @@ class CGlobalData {
     static constexpr int kMaxRocket = 99;
     static constexpr int kMaxAttribute = 20;  // each fighter upgrade goes from 0 to 20
     static constexpr int kMaxLevelPoint = 3;  // upgrade points one level can ever pay
+    // Free upgrade points a profile may hold: what the mission screen's two-digit labels show, and
+    // more than the game can ever hand out (4 x 5 at the first run plus 7 x 3 earned).
+    static constexpr int kMaxPlayerPoint = 99;
 
     // Built on first call from the engine's shared store; lives until the process ends.
     static CGlobalData* getSingleton();

@@ -81,8 +81,11 @@ void CGlobalData::loadProData() {
     clampProfile();
 }
 
+// Every stored number is brought within what the screens and the arithmetic on it can hold. Best
+// scores keep the whole non-negative int range: a battle's score saturates there, and their sum is
+// taken in a wider type.
 void CGlobalData::clampProfile() {
-    playerPoint = std::max(playerPoint, 0);
+    playerPoint = std::clamp(playerPoint, 0, kMaxPlayerPoint);
     for (int* level : {&playerSpeed, &playerArmor, &playerAttack, &playerBouns})
         *level = std::clamp(*level, 0, kMaxAttribute);
     for (int& points : levelPoint) points = std::clamp(points, 0, kMaxLevelPoint);

@@ -1,5 +1,8 @@
 #include "menus/FighterConfig.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/CGlobalData.h"
 
 bool addLevel(FighterConfig& config, FighterAttribute attribute) {
@@ -12,16 +15,18 @@ bool addLevel(FighterConfig& config, FighterAttribute attribute) {
 
 bool reduceLevel(FighterConfig& config, FighterAttribute attribute) {
     int& level = config.levels[attribute];
-    if (level <= 0) return false;
+    // The pool is bounded when the profile loads; this keeps the step sound whatever it is given.
+    if (level <= 0 || config.points == std::numeric_limits<int>::max()) return false;
     --level;
     ++config.points;
     return true;
 }
 
 int totalPoints(const FighterConfig& config) {
-    int total = config.points;
+    long long total = config.points;
     for (int level : config.levels) total += level;
-    return total;
+    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 FighterConfig readFighterConfig(const CGlobalData& data) {

@@ -15,8 +15,10 @@ struct FighterConfig {
 
 // One point from the pool into `attribute`; false (nothing changed) with an empty pool or a full level.
 bool addLevel(FighterConfig& config, FighterAttribute attribute);
-// One point from `attribute` back to the pool; false (nothing changed) at level 0.
+// One point from `attribute` back to the pool; false (nothing changed) at level 0 or with a pool
+// that cannot grow.
 bool reduceLevel(FighterConfig& config, FighterAttribute attribute);
+// Free points plus the four levels, saturated at the int range rather than wrapping.
 int totalPoints(const FighterConfig& config);
 
 FighterConfig readFighterConfig(const CGlobalData& data);

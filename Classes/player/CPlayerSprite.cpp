@@ -180,7 +180,7 @@ void CPlayerSprite::setFlyingAttitude(float dx) {
     if (frames.empty()) return;
     const unsigned last = static_cast<unsigned>(frames.size() - 1);
     const unsigned middle = static_cast<unsigned>(frames.size() / 2);
-    if (std::abs(static_cast<int>(dx)) > 0) {
+    if (std::abs(dx) >= 1.0f) {  // a whole point or more, without converting a float that may not fit
         if (dx > 0 && curFrame < last) ++curFrame;
         if (dx < 0 && curFrame > 0) --curFrame;
     } else if (curFrame > middle) {

@@ -4,14 +4,18 @@
 #include <climits>
 #include <cstdlib>
 
+#include "MessageText.h"
+
 namespace {
 
 constexpr long kMaxFrames = 100'000'000;  // about 19 days of game time
 
 }  // namespace
 
+// strtol alone would let " 5" and "+5" through: only plain digits (and a minus where negatives are
+// allowed) are a number here.
 bool parseWhole(const std::string& text, long low, long high, long& out) {
-    if (text.empty()) return false;
+    if (!isPlainWholeNumber(text, low < 0)) return false;
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
@@ -48,7 +52,7 @@ struct Parser {
         std::string text;
         if (!value(name, inline_, text)) return false;
         if (!parseWhole(text, low, high, out))
-            return fail(name + " takes " + what + ", not \"" + text + "\"");
+            return fail(name + " takes " + what + ", not " + quotedForMessage(text));
         return true;
     }
 };
@@ -107,7 +111,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             if (p.value(name, inlineValue, text)) {
                 ScreenshotRequest shot;
                 if (!parseScreenshot(text, shot)) {
-                    p.fail("--screenshot takes FRAME:PATH, not \"" + text + "\"");
+                    p.fail("--screenshot takes FRAME:PATH, not " + quotedForMessage(text));
                 } else {
                     o.screenshots.push_back(shot);
                 }
@@ -129,7 +133,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 } else if (text == "zh") {
                     o.language = 1;
                 } else {
-                    p.fail("--lang takes en or zh, not \"" + text + "\"");
+                    p.fail("--lang takes en or zh, not " + quotedForMessage(text));
                 }
             }
         } else if (name == "--battle") {
@@ -139,7 +143,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             if (p.number(name, inlineValue, 0, 5, "a plane kind from 0 to 5", number))
                 o.battlePlane = static_cast<int>(number);
         } else {
-            p.fail("unknown option \"" + name + "\"");
+            p.fail("unknown option " + quotedForMessage(name));
         }
     }
 

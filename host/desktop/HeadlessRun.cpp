@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -28,6 +29,12 @@ constexpr int kScreenWidth = 480, kScreenHeight = 800;
 constexpr float kStep = 1.0f / 60.0f;
 
 bool loadScript(const std::string& path, InputScript& script) {
+    // A folder opens and reads as nothing; say so rather than run an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        std::fprintf(stderr, "vantorix: the input script \"%s\" is a folder, not a file\n", path.c_str());
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::fprintf(stderr, "vantorix: cannot read the input script \"%s\": %s\n", path.c_str(),

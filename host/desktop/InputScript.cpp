@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "MessageText.h"
+
 namespace {
 
 struct Verb {
@@ -45,7 +47,7 @@ bool parseFinite(const std::string& word, float& out) {
 }  // namespace
 
 bool ScriptReader::parseFrame(const std::string& word, long& out) {
-    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (!isPlainWholeNumber(word, false)) return false;
     errno = 0;
     out = std::strtol(word.c_str(), nullptr, 10);
     return errno == 0;
@@ -60,9 +62,10 @@ std::vector<std::string> ScriptReader::words(std::string_view line) {
     return parts;
 }
 
-std::string ScriptReader::checkFrameOrder(long frame, const std::string& word) {
+std::string ScriptReader::checkFrameOrder(long frame, const std::string&) {
+    // The number, not the word: a word of a million leading zeros must not be echoed.
     if (frame < lastFrame_)
-        return "frame " + word + " is earlier than the frame before it, " + std::to_string(lastFrame_);
+        return "frame " + std::to_string(frame) + " is earlier than the frame before it, " + std::to_string(lastFrame_);
     lastFrame_ = frame;
     return {};
 }
@@ -73,7 +76,7 @@ std::string ScriptReader::read(std::string_view line, int lineNumber, std::vecto
 
     ScriptEvent event;
     event.line = lineNumber;
-    if (!parseFrame(parts[0], event.frame)) return "\"" + parts[0] + "\" is not a frame number";
+    if (!parseFrame(parts[0], event.frame)) return quotedForMessage(parts[0]) + " is not a frame number";
     if (event.frame < lastFrame_) return checkFrameOrder(event.frame, parts[0]);
     if (parts.size() < 2) return "an event is missing after the frame number";
 
@@ -81,7 +84,7 @@ std::string ScriptReader::read(std::string_view line, int lineNumber, std::vecto
     for (const Verb& v : kVerbs) {
         if (parts[1] == v.name) verb = &v;
     }
-    if (!verb) return "unknown event \"" + parts[1] + "\"";
+    if (!verb) return "unknown event " + quotedForMessage(parts[1]);
     const int given = static_cast<int>(parts.size()) - 2;
     if (given != verb->numbers) {
         return std::string("\"") + verb->name + "\" takes " + std::to_string(verb->numbers) + " number" +
@@ -89,7 +92,7 @@ std::string ScriptReader::read(std::string_view line, int lineNumber, std::vecto
     }
     float* targets[3] = {&event.x, &event.y, &event.z};
     for (int i = 0; i < verb->numbers; ++i) {
-        if (!parseFinite(parts[2 + i], *targets[i])) return "\"" + parts[2 + i] + "\" is not a number";
+        if (!parseFinite(parts[2 + i], *targets[i])) return quotedForMessage(parts[2 + i]) + " is not a number";
     }
     event.action = verb->action;
 

@@ -1,4 +1,6 @@
 // Steering by finger and by tilt, and the double tap.
+#include <cmath>
+
 #include "BattleHarness.h"
 #include "engine/Input.h"
 
@@ -143,6 +145,33 @@ TEST_F(InputTest, TiltSteersWithinItsMarginsAndTheFingerIsIgnored) {
     step(120);
     EXPECT_FLOAT_EQ(player()->getPositionX(), 12.5f);
     EXPECT_FLOAT_EQ(player()->getPositionY(), 800.0f - 13.75f - 70.0f);
+}
+
+// Far-off values from a host or a script reach the plane's arithmetic bounded (the sanitizer build
+// stopped on the banking difference before).
+TEST_F(InputTest, HugeTouchesSteerTowardTheEdgeOfReach) {
+    startBattle();
+    waitUntilActive();
+    vx::InputDispatcher::shared().touchBegan(1, {3e38f, 100.0f});
+    step(2);
+    EXPECT_EQ(player()->getTargetPoint(), vx::Vec2(960.0f, 175.0f));
+    vx::InputDispatcher::shared().touchMoved(1, {100.0f, -3e38f});
+    step(2);
+    EXPECT_EQ(player()->getTargetPoint(), vx::Vec2(100.0f, -800.0f + 75.0f));
+    vx::InputDispatcher::shared().touchEnded(1, {100.0f, -3e38f});
+}
+
+TEST_F(InputTest, HugeTiltsKeepThePlaneOnTheScreen) {
+    data()->setGravityControl(true);
+    startBattle();
+    waitUntilActive();
+    vx::Acceleration reading;
+    reading.x = 3e38;
+    reading.y = -3e38;
+    vx::InputDispatcher::shared().acceleration(reading);
+    step(120);
+    EXPECT_FLOAT_EQ(player()->getPositionX(), 480.0f - 12.5f);
+    EXPECT_FLOAT_EQ(player()->getPositionY(), 13.75f + 75.0f);
 }
 
 TEST_F(InputTest, TouchesWhilePausedNeitherSteerNorUseTheHeldItem) {

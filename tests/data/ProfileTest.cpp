@@ -229,4 +229,22 @@ TEST_F(DataTest, OutOfRangeStoredValuesAreBroughtBackInRange) {
     EXPECT_EQ(data->getDifficultyVolume(), 0.0f);
 }
 
+// The largest int passed the old lower-bound-only clamp; the mission screen then added to it and a
+// save wrote it back negative.
+TEST_F(DataTest, StoredNumbersHaveUpperBoundsSoNothingOverflows) {
+    data.reset();
+    writeFile(profilePath(),
+              "<profile><bool key=\"isExisted\" value=\"true\"/>"
+              "<int key=\"PlayerPoint\" value=\"2147483647\"/><int key=\"PlayerSpeed\" value=\"2147483647\"/>"
+              "<int key=\"Level01Score\" value=\"2147483647\"/><int key=\"Level02Score\" value=\"2147483647\"/>"
+              "</profile>");
+    restart();
+    EXPECT_EQ(data->getPlayerPoint(), CGlobalData::kMaxPlayerPoint);
+    EXPECT_EQ(data->getPlayerSpeed(), 20);
+    EXPECT_EQ(data->getScoreByLevel(1), 2147483647);
+    EXPECT_EQ(data->getTotalScore(), 2147483647);
+    data->setSelectedPlayerID(0);
+    EXPECT_EQ(data->getCurUnlockLevel(), 1);
+}
+
 }  // namespace

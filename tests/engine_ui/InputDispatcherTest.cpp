@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "UiFixture.h"
 #include "engine/Director.h"
@@ -119,6 +121,47 @@ TEST_F(InputDispatcherTest, CancellationEndsEveryClaimOnce) {
     EXPECT_EQ(log.size(), 8u);  // 4 began + 4 ends of claims
 }
 
+TEST_F(InputDispatcherTest, LocationsStayWithinAScreenOfTheDesignAreaAndNonNumbersAreDropped) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float kNan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vec2 given;
+        bool delivered;
+        Vec2 seen;  // design area 480 x 800
+    };
+    const Case cases[] = {
+        {{240, 400}, true, {240, 400}},       {{-480, 1600}, true, {-480, 1600}},
+        {{3e38f, 3e38f}, true, {960, 1600}}, {{-3e38f, -1e9f}, true, {-480, -800}},
+        {{kInf, 10}, false, {}},              {{10, kNan}, false, {}},
+    };
+    Probe p("p", log);
+    input.addTouchHandler(&p, 0, true);
+    for (const Case& c : cases) {
+        log.clear();
+        p.last = Touch{};
+        input.touchBegan(1, {10, 10});
+        input.touchMoved(1, c.given);
+        EXPECT_EQ(log.size(), c.delivered ? 2u : 1u) << c.given.x << ", " << c.given.y;
+        if (c.delivered) {
+            EXPECT_EQ(p.last.location, c.seen) << c.given.x << ", " << c.given.y;
+        }
+        // An end that is not a number still ends the touch, where it was last.
+        input.touchEnded(1, {kNan, kNan});
+        EXPECT_EQ(log.back(), "p ended 1");
+        EXPECT_EQ(p.last.location, c.delivered ? c.seen : Vec2(10, 10));
+
+        log.clear();
+        input.touchBegan(2, c.given);
+        input.touchEnded(2, c.given);
+        if (c.delivered) {
+            EXPECT_EQ(log, (Log{"p began 2", "p ended 2"}));
+            EXPECT_EQ(p.last.startLocation, c.seen);
+        } else {
+            EXPECT_TRUE(log.empty()) << "a touch with no place begins nothing";
+        }
+    }
+}
+
 TEST_F(InputDispatcherTest, ABeganForAClaimedIdCancelsTheStaleClaimFirst) {
     CancelAwareProbe p("p", log);
     input.addTouchHandler(&p, 0, true);
@@ -237,6 +280,19 @@ TEST_F(LayerInputTest, TiltAndBackKeyReachEnabledRunningLayersInRegistrationOrde
     input.acceleration({4, 0, 0, 0});
     input.backKey();
     EXPECT_EQ(log, (Log{"a back"}));
+}
+
+TEST_F(LayerInputTest, ReadingsStayWithinSixteenGAndNonNumbersAreDropped) {
+    ProbeLayer* a = makeLayer("a");
+    scene->addChild(a);
+    a->setAccelerometerEnabled(true);
+    const double inf = std::numeric_limits<double>::infinity();
+    input.acceleration({3e38, 0, 0, 0});
+    input.acceleration({-1e300, 0, 0, 0});
+    input.acceleration({-2, 0, 0, 0});
+    input.acceleration({1, std::nan(""), 0, 0});
+    input.acceleration({1, 0, -inf, 0});
+    EXPECT_EQ(log, (Log{"a tilt 16", "a tilt -16", "a tilt -2"}));
 }
 
 TEST_F(LayerInputTest, ALayerLeavingDuringTheBackKeyIsSkippedSafely) {

@@ -51,7 +51,7 @@ TEST(CommandLine, HelpWinsOverMissingRequirements) {
 
 struct BadLine {
     std::vector<std::string> args;
-    const char* error;
+    std::string error;
 };
 
 class CommandLineRejects : public testing::TestWithParam<BadLine> {};
@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--battle", "1", "--plane", "6"}, "--plane takes a plane kind from 0 to 5, not \"6\""},
         BadLine{{"--battle", "1"}, "--battle and --plane go together"},
         BadLine{{"--headless=yes", "--frames", "1"}, "--headless takes no value"},
-        BadLine{{"--profile", ""}, "--profile needs a file name"}));
+        BadLine{{"--profile", ""}, "--profile needs a file name"},
+        // Plain digits only: no spaces, no sign that is not a minus where negatives are allowed.
+        BadLine{{"--headless", "--frames", " 5"}, "--frames takes a whole number of steps, not \" 5\""},
+        BadLine{{"--headless", "--frames", "5 "}, "--frames takes a whole number of steps, not \"5 \""},
+        BadLine{{"--headless", "--frames", "+5"}, "--frames takes a whole number of steps, not \"+5\""},
+        BadLine{{"--headless", "--frames", "9", "--seed", " -3"}, "--seed takes a whole number, not \" -3\""},
+        BadLine{{"--headless", "--frames", "9", "--seed", "--3"}, "--seed takes a whole number, not \"--3\""},
+        BadLine{{"--headless", "--frames", "9", "--screenshot", " 1:a.png"},
+                "--screenshot takes FRAME:PATH, not \" 1:a.png\""},
+        BadLine{{"--battle", "\t1", "--plane", "0"}, "--battle takes a level index from 0 to 7, not \"\t1\""},
+        // A long word is quoted by its start only.
+        BadLine{{"--" + std::string(5000, 'x')}, "unknown option \"--" + std::string(38, 'x') + "...\""}));
 
 }  // namespace

@@ -190,6 +190,24 @@ TEST_F(HeadlessProgram, BadInputGetsOneLineAndExitCodeTwo) {
     EXPECT_NE(badOption.err.find("--help"), std::string::npos);
 }
 
+TEST_F(HeadlessProgram, AFolderGivenAsTheInputScriptIsRefusedInOneLine) {
+    const ProgramRun r = run("--headless --frames 20 --input " + quoted(dir_) + " " + profile());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("is a folder, not a file"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+// A huge word is named by its first bytes only: the error stays one short line.
+TEST_F(HeadlessProgram, ErrorsQuoteOnlyTheStartOfAHugeWord) {
+    const std::string huge(1 << 20, 'w');
+    const ProgramRun r = run("--headless --frames 20 --input " + quoted(script("5 " + huge + "\n")) + " " + profile());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("line 1: unknown event \"wwww"), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("...\""), std::string::npos) << r.err.substr(0, 300);
+}
+
 TEST_F(HeadlessProgram, MissingContentNamesTheFolderAndHowToBuildIt) {
     const fs::path empty = dir_ / "Resources";
     fs::create_directories(empty);

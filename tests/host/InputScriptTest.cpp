@@ -81,4 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"99999999999999999999999 back\n",
                               "line 1: \"99999999999999999999999\" is not a frame number"}));
 
+// Every place that names a word of the script quotes at most its first 40 bytes.
+TEST(InputScript, ErrorsQuoteOnlyTheStartOfALongWord) {
+    const std::string word = std::string(39, 'a') + "\xC3\xA9" + std::string(100000, 'b');  // 'é' across the cut
+    const std::string start = "\"" + std::string(39, 'a') + "...\"";
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {word + " back\n", "line 1: " + start + " is not a frame number"},
+        {"5 " + word + "\n", "line 1: unknown event " + start},
+        {"5 down 1 " + word + "\n", "line 1: " + start + " is not a number"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseInputScript(c.text).error, c.error);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
@@ -20,6 +22,8 @@ bool operator==(const FighterConfig& a, const FighterConfig& b) {
     return a.points == b.points && a.levels == b.levels;
 }
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
 TEST(FighterConfigTest, SpendingRules) {
     struct Case {
         const char* what;
@@ -36,6 +40,9 @@ TEST(FighterConfigTest, SpendingRules) {
         {"add up to the top", config(1, 5, 5, 5, 19), kBonus, true, true, config(0, 5, 5, 5, 20)},
         {"reduce returns a point", config(0, 5, 5, 5, 5), kAttack, false, true, config(1, 5, 5, 4, 5)},
         {"reduce at zero", config(2, 0, 5, 5, 5), kSpeed, false, false, config(2, 0, 5, 5, 5)},
+        {"reduce into a full pool", config(kIntMax, 5, 5, 5, 5), kArmor, false, false,
+         config(kIntMax, 5, 5, 5, 5)},
+        {"add from a full pool", config(kIntMax, 5, 5, 5, 5), kArmor, true, true, config(kIntMax - 1, 5, 6, 5, 5)},
     };
     for (const Case& c : cases) {
         FighterConfig edited = c.before;
@@ -44,6 +51,13 @@ TEST(FighterConfigTest, SpendingRules) {
         EXPECT_TRUE(edited == c.after) << c.what;
         EXPECT_EQ(totalPoints(edited), totalPoints(c.before)) << c.what;
     }
+}
+
+TEST(FighterConfigTest, TheTotalSaturatesInsteadOfWrapping) {
+    EXPECT_EQ(totalPoints(config(kIntMax, 5, 5, 5, 5)), kIntMax);
+    EXPECT_EQ(totalPoints(config(kIntMax - 20, 5, 5, 5, 5)), kIntMax);
+    EXPECT_EQ(totalPoints(config(kIntMax - 21, 5, 5, 5, 5)), kIntMax - 1);
+    EXPECT_EQ(totalPoints(config(7, 20, 0, 11, 3)), 41);
 }
 
 class MissionTest : public MenuFixture {
@@ -104,6 +118,15 @@ TEST_F(MissionTest, TotalLabelNeverChangesWhileEditing) {
         EXPECT_EQ(mission->getTotalLabel()->getString(), "24");
     }
     EXPECT_EQ(mission->getPointLabel()->getString(), "01");
+}
+
+TEST_F(MissionTest, TheLargestStoredPoolIsBoundedAndSavesBackWhole) {
+    CMissionLayer* mission = configure(kIntMax, 5);
+    mission->reduceSpeedCallback(nullptr);
+    EXPECT_TRUE(mission->getWorkingConfig() == config(CGlobalData::kMaxPlayerPoint + 1, 4, 5, 5, 5));
+    EXPECT_EQ(mission->getTotalLabel()->getString(), "119");
+    mission->saveSetCallback(nullptr);
+    EXPECT_EQ(profileStore().getInt("PlayerPoint"), CGlobalData::kMaxPlayerPoint + 1);
 }
 
 TEST_F(MissionTest, BackDropsTheEditsAndAdjustShowsTheStoredValues) {

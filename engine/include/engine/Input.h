@@ -48,7 +48,10 @@ public:
 constexpr int kMenuTouchPriority = -128;
 
 // Routes the host's input to the running scene. The host calls the *Began/Moved/Ended entries with
-// design points (Director::frameToDesign converts window pixels).
+// design points (Director::frameToDesign converts window pixels). Every path in goes through these
+// entries, and they bound what they pass on: a location is kept within one screen beyond the design
+// area, a reading within 16 g; a touch or reading that is not a number at all is dropped (an end
+// without a place ends the touch where it was last).
 class InputDispatcher {
 public:
     static InputDispatcher& shared();
@@ -81,6 +84,7 @@ private:
     void insertHandler(TouchHandler* handler, int priority, bool swallows);
     enum class Finish { Ended, Cancelled };
     void finishClaims(int touchId, bool allTouches, Vec2 location, Finish how);
+    Vec2 endLocation(int id, Vec2 location) const;
     void removeLayer(std::vector<Layer*>& layers, Layer* layer);
     struct Entry {
         TouchHandler* handler;

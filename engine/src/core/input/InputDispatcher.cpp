@@ -1,10 +1,35 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Director.h"
 #include "engine/Layer.h"
 
 namespace vx {
+
+namespace {
+
+// The game turns locations and readings into integers and sums (banking, hit tests), so a value
+// from the host must be one it can do arithmetic on. A touch may lie a screen's width or height
+// beyond the design area (a finger dragged off the edge); anything further is brought back to that.
+bool isFinite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+Vec2 withinReach(Vec2 p) {
+    const Size design = Director::shared().getVisibleSize();
+    return {std::clamp(p.x, -design.width, 2 * design.width), std::clamp(p.y, -design.height, 2 * design.height)};
+}
+
+// Phone accelerometers report at most 16 g; more is a fault of whoever sent it.
+constexpr double kMaxReading = 16.0;
+
+double boundedReading(double g) {
+    return std::clamp(g, -kMaxReading, kMaxReading);
+}
+
+}  // namespace
 
 TouchHandler::~TouchHandler() {
     InputDispatcher::shared().removeTouchHandler(this);
@@ -79,6 +104,9 @@ void InputDispatcher::settle() {
 }
 
 void InputDispatcher::touchBegan(int id, Vec2 location) {
+    // A touch with no place is no touch; every later event of it then finds no claim.
+    if (!isFinite(location)) return;
+    location = withinReach(location);
     if (observer_) observer_->touch(InputObserver::TouchPhase::Began, id, location);
     DispatchScope scope(*this);
     // The same finger beginning again means its end was lost on the way: close the old claim first.
@@ -95,6 +123,8 @@ void InputDispatcher::touchBegan(int id, Vec2 location) {
 }
 
 void InputDispatcher::touchMoved(int id, Vec2 location) {
+    if (!isFinite(location)) return;
+    location = withinReach(location);
     if (observer_) observer_->touch(InputObserver::TouchPhase::Moved, id, location);
     DispatchScope scope(*this);
     for (std::size_t i = 0; i < claims_.size(); ++i) {
@@ -127,12 +157,23 @@ void InputDispatcher::finishClaims(int touchId, bool allTouches, Vec2 location, 
     }
 }
 
+// An end with no place still ends the touch, where it was last.
+Vec2 InputDispatcher::endLocation(int id, Vec2 location) const {
+    if (isFinite(location)) return withinReach(location);
+    for (const Claim& claim : claims_) {
+        if (claim.handler && claim.touchId == id) return claim.touch.location;
+    }
+    return Vec2();
+}
+
 void InputDispatcher::touchEnded(int id, Vec2 location) {
+    location = endLocation(id, location);
     if (observer_) observer_->touch(InputObserver::TouchPhase::Ended, id, location);
     finishClaims(id, false, location, Finish::Ended);
 }
 
 void InputDispatcher::touchCancelled(int id, Vec2 location) {
+    location = endLocation(id, location);
     if (observer_) observer_->touch(InputObserver::TouchPhase::Cancelled, id, location);
     finishClaims(id, false, location, Finish::Cancelled);
 }
@@ -168,7 +209,12 @@ void InputDispatcher::removeBackKeyLayer(Layer* layer) {
     removeLayer(backKeyLayers_, layer);
 }
 
-void InputDispatcher::acceleration(const Acceleration& reading) {
+void InputDispatcher::acceleration(const Acceleration& given) {
+    if (!std::isfinite(given.x) || !std::isfinite(given.y) || !std::isfinite(given.z)) return;
+    Acceleration reading = given;
+    reading.x = boundedReading(given.x);
+    reading.y = boundedReading(given.y);
+    reading.z = boundedReading(given.z);
     if (observer_) observer_->acceleration(reading);
     DispatchScope scope(*this);
     // Layers that start listening during this reading hear from the next one.

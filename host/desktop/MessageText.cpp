@@ -1,0 +1,23 @@
+#include "MessageText.h"
+
+namespace {
+
+constexpr std::size_t kMaxQuoted = 40;
+
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string quotedForMessage(std::string_view text) {
+    if (text.size() <= kMaxQuoted) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kMaxQuoted;
+    while (cut > 0 && isContinuationByte(text[cut])) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+}
+
+bool isPlainWholeNumber(std::string_view text, bool signAllowed) {
+    if (signAllowed && !text.empty() && text.front() == '-') text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// `text` in double quotes for a one-line error. A long word (a whole script line, a huge argument)
+// is cut to its first few dozen bytes, at a character boundary, and marked with "...", so that an
+// error never repeats megabytes of input.
+std::string quotedForMessage(std::string_view text);
+
+// True when `text` is one or more decimal digits, with a leading '-' only when `signAllowed`:
+// no spaces, no '+', nothing after.
+bool isPlainWholeNumber(std::string_view text, bool signAllowed);
