@@ -148,17 +148,27 @@ TEST_F(InputTest, TiltSteersWithinItsMarginsAndTheFingerIsIgnored) {
 }
 
 // Far-off values from a host or a script reach the plane's arithmetic bounded (the sanitizer build
-// stopped on the banking difference before).
-TEST_F(InputTest, HugeTouchesSteerTowardTheEdgeOfReach) {
+// stopped on the banking difference before): they steer as a touch at the edge of reach does.
+TEST_F(InputTest, HugeTouchesSteerAsTheEdgeOfReachDoes) {
     startBattle();
     waitUntilActive();
-    vx::InputDispatcher::shared().touchBegan(1, {3e38f, 100.0f});
-    step(2);
-    EXPECT_EQ(player()->getTargetPoint(), vx::Vec2(960.0f, 175.0f));
-    vx::InputDispatcher::shared().touchMoved(1, {100.0f, -3e38f});
-    step(2);
-    EXPECT_EQ(player()->getTargetPoint(), vx::Vec2(100.0f, -800.0f + 75.0f));
-    vx::InputDispatcher::shared().touchEnded(1, {100.0f, -3e38f});
+    struct Case {
+        vx::Vec2 huge, edge;
+    };
+    const Case cases[] = {{{3e38f, 100.0f}, {960.0f, 100.0f}}, {{100.0f, -3e38f}, {100.0f, -800.0f}},
+                          {{-3e38f, 300.0f}, {-480.0f, 300.0f}}};
+    for (const Case& c : cases) {
+        vx::InputDispatcher::shared().touchBegan(1, c.edge);
+        const vx::Vec2 expected = player()->getTargetPoint();
+        vx::InputDispatcher::shared().touchMoved(1, {240.0f, 300.0f});
+        vx::InputDispatcher::shared().touchMoved(1, c.huge);
+        EXPECT_EQ(player()->getTargetPoint(), expected) << c.huge.x << ", " << c.huge.y;
+        vx::InputDispatcher::shared().touchEnded(1, c.huge);
+        vx::InputDispatcher::shared().touchBegan(1, c.huge);
+        EXPECT_EQ(player()->getTargetPoint(), expected) << c.huge.x << ", " << c.huge.y;
+        vx::InputDispatcher::shared().touchEnded(1, c.huge);
+        step(10);
+    }
 }
 
 TEST_F(InputTest, HugeTiltsKeepThePlaneOnTheScreen) {

@@ -14,7 +14,16 @@
 
 namespace {
 
-// Generation g of the fighter configuration; each save writes one whole generation.
+// Generation g of the fighter configuration; each save writes one whole generation. The free points
+// hold at most 99, so the generation is spread over the points, the armor and the bonus.
+void storeGeneration(CGlobalData& data, int generation) {
+    data.setPlayerPoint(generation % 100);
+    data.setPlayerArmor(generation / 100 % 21);
+    data.setPlayerBouns(generation / 2100 % 21);
+}
+int generationOf(const CGlobalData& data) {
+    return data.getPlayerPoint() + 100 * data.getPlayerArmor() + 2100 * data.getPlayerBouns();
+}
 int speedOf(int generation) {
     return generation % 21;
 }
@@ -42,10 +51,10 @@ struct GenerationSaver {
             store->setPath(path);
             data = std::make_shared<CGlobalData>(*store);
             // Carry on from what the last run stored, so the stored generation never goes back.
-            generation = data->getPlayerPoint();
+            generation = generationOf(*data);
         }
         ++generation;
-        data->setPlayerPoint(generation);
+        storeGeneration(*data, generation);
         data->setPlayerSpeed(speedOf(generation));
         data->setPlayerAttack(attackOf(generation));
         data->saveFighterConfigure();
@@ -73,7 +82,7 @@ TEST(ProfileCrash, KilledWhileSavingNeverLeavesABrokenProfile) {
         ASSERT_FALSE(fileExists(path + ".corrupt")) << "round " << round;
 
         // The old generation or a newer one, and whole: the fighter values belong together.
-        const int generation = data.getPlayerPoint();
+        const int generation = generationOf(data);
         ASSERT_GT(generation, last) << "round " << round << ": at least one save finished before the kill";
         ASSERT_EQ(data.getPlayerSpeed(), speedOf(generation)) << "round " << round;
         ASSERT_EQ(data.getPlayerAttack(), attackOf(generation)) << "round " << round;
