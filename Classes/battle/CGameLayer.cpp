@@ -73,6 +73,7 @@ CGameLayer* CGameLayer::create() {
 
 bool CGameLayer::init() {
     if (!vx::Layer::init()) return false;
+    index = std::make_unique<BattleIndex>(*this);
     winSize = vx::Director::shared().getVisibleSize();
     languagePrefix = vx::Director::shared().getLanguage() == 1 ? "CN_" : "EN_";
 

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/BattleIndex.h"
 #include "data/GameTypes.h"
 #include "engine/Layer.h"
 
@@ -143,6 +145,9 @@ class CGameLayer : public vx::Layer {
     vx::NumberLabel* getPercentLabel() const { return percentLabel; }
 
   private:
+    // What the entities look for among the children; follows them from init on.
+    std::unique_ptr<BattleIndex> index;
+
     // Set-up, in the order init runs them.
     void loadFrameLists();
     void buildHud();

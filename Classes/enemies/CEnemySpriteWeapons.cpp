@@ -76,14 +76,9 @@ void CEnemySprite::fireEvent() {
 // From the lower-left corner of the enemy's box to the player's plane; straight down when there is
 // no plane to aim at.
 vx::Vec2 CEnemySprite::aimAtPlayer() const {
-    vx::Node* parent = getParent();
-    if (parent) {
-        for (vx::Node* child : parent->getChildren()) {
-            if (child->getTag() != CPlayerSprite::kEntityTag) continue;
-            const vx::Vec2 aim = (child->getPosition() - boundingBox().origin).normalized();
-            if (aim.lengthSquared() > 0.0f) return aim;
-            break;
-        }
+    if (const vx::Node* plane = findPlayerPlane(getParent())) {
+        const vx::Vec2 aim = (plane->getPosition() - boundingBox().origin).normalized();
+        if (aim.lengthSquared() > 0.0f) return aim;
     }
     return {0.0f, -1.0f};
 }

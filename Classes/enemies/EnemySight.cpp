@@ -1,5 +1,6 @@
 #include "enemies/EnemySight.h"
 
+#include "battle/BattleIndex.h"
 #include "engine/Node.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/Heading.h"
@@ -9,22 +10,26 @@ constexpr float kPointingDown = 180.0f;
 }
 
 vx::Node* findPlayerPlane(const vx::Node* layer) {
-    if (!layer) return nullptr;
-    for (vx::Node* child : layer->getChildren())
-        if (child->getTag() == CPlayerSprite::kEntityTag) return child;
-    return nullptr;
+    vx::Node* found = nullptr;
+    forEachChildTagged(layer, CPlayerSprite::kEntityTag, [&](vx::Node* plane) {
+        found = plane;
+        return true;
+    });
+    return found;
 }
 
 CPlayerSprite* touchingPlayerPlane(const vx::Node& unit) {
     const vx::Node* layer = unit.getParent();
     if (!layer) return nullptr;
     const vx::Rect box = unit.boundingBox();
-    for (vx::Node* child : layer->getChildren()) {
-        if (child->getTag() != CPlayerSprite::kEntityTag) continue;
+    CPlayerSprite* found = nullptr;
+    forEachChildTagged(layer, CPlayerSprite::kEntityTag, [&](vx::Node* child) {
         auto* plane = static_cast<CPlayerSprite*>(child);
-        if (!plane->isDead() && box.intersects(plane->boundingBox())) return plane;
-    }
-    return nullptr;
+        if (plane->isDead() || !box.intersects(plane->boundingBox())) return false;
+        found = plane;
+        return true;
+    });
+    return found;
 }
 
 bool isInPlayArea(const vx::Node& unit, vx::Size screen, float hudStripHeight) {

@@ -4,6 +4,8 @@
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 
+struct HitOps;
+
 // Every projectile of the battle, the player's and the enemies' alike. The firing code fills a
 // BULLET_DATA, creates the bullet with the owner's tag (40000 player, 30000 enemy), sets its position
 // and adds it to the battle layer; from then on the bullet moves, homes, hits and removes itself.
@@ -76,7 +78,10 @@ class CBullet : public vx::Sprite {
     void steerRocket(float dt);
     void steerThunderBall(float dt);
     void weave();
-    bool hitAsPlayerBullet(vx::Node* child, const vx::Rect& box);
+    vx::Node* firstPlayerTarget(vx::Node& layer, const vx::Rect& box) const;
+    const HitOps* playerTargetOps(int tag) const;
+    bool playerBulletHits(vx::Node* child, const vx::Rect& box) const;
+    void hitPlayerTarget(vx::Node* child);
     bool hitAsEnemyBullet(vx::Node* child, const vx::Rect& box);
 
     vx::Size winSize;

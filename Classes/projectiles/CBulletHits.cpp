@@ -1,4 +1,6 @@
+#include "battle/BattleIndex.h"
 #include "bosses/BossDispatch.h"
+#include "bosses/CDrone.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
@@ -24,41 +26,64 @@ void CBullet::fighterLogic() {
     vx::Node* layer = getParent();
     if (!layer || layer->getChildrenCount() == 0) return;
     const vx::Rect box = boundingBox();
-    const bool playerBullet = getTag() == kPlayerTag;
-    const bool enemyBullet = getTag() == kEnemyTag;
-    if (!playerBullet && !enemyBullet) return;
-    for (vx::Node* child : layer->getChildren()) {
-        if (child == this) continue;
-        const bool hit = playerBullet ? hitAsPlayerBullet(child, box) : hitAsEnemyBullet(child, box);
-        if (hit) return;  // the first child hit ends the walk
+    if (getTag() == kPlayerTag) {
+        if (vx::Node* child = firstPlayerTarget(*layer, box)) hitPlayerTarget(child);
+    } else if (getTag() == kEnemyTag) {
+        forEachChildTagged(layer, kPlaneTag, [&](vx::Node* plane) { return hitAsEnemyBullet(plane, box); });
     }
 }
 
-bool CBullet::hitAsPlayerBullet(vx::Node* child, const vx::Rect& box) {
+// The first child in child order that this player bullet hits. With the layer's index only the
+// children near the box (and the bosses and drones, whose boxes are their own) are asked, and the
+// earliest of those that is hit wins, as it would in a walk over them all.
+vx::Node* CBullet::firstPlayerTarget(vx::Node& layer, const vx::Rect& box) const {
+    BattleIndex* index = BattleIndex::of(&layer);
+    if (!index) {
+        for (vx::Node* child : layer.getChildren())
+            if (child != this && playerBulletHits(child, box)) return child;
+        return nullptr;
+    }
+    vx::Node* first = nullptr;
+    const auto consider = [&](vx::Node* child) {
+        if ((!first || child->isBefore(*first)) && playerBulletHits(child, box)) first = child;
+    };
+    index->forEachNear(box, consider);
+    for (int tag : {kBossTag, CDrone::kEntityTag})
+        for (vx::Node* child : *index->tagged(tag)) consider(child);
+    return first;
+}
+
+const HitOps* CBullet::playerTargetOps(int tag) const {
+    if (tag != kBossTag) return hitOpsForTag(tag);
+    const int number =
+        bossNumber == kEndlessLevel ? CGlobalData::getSingleton()->getEndlessBossID() : bossNumber;
+    return bossHitOps(number);
+}
+
+// The rule alone, with no effect: whether this player bullet hits that child now.
+bool CBullet::playerBulletHits(vx::Node* child, const vx::Rect& box) const {
     const int tag = child->getTag();
     if (tag == kEnemyTag) {
         // Only homing rockets can be shot down.
-        auto* rocket = static_cast<CBullet*>(child);
-        if (!rocket->isCheck() || rocket->getKind() != BULLET_TRACK_ROCKET) return false;
-        if (!box.intersects(rocket->boundingBox())) return false;
-        rocket->underAttack(data.damage);
-        state = kFinished;
-        return true;
+        const auto* rocket = static_cast<const CBullet*>(child);
+        return rocket->isCheck() && rocket->getKind() == BULLET_TRACK_ROCKET &&
+               box.intersects(rocket->boundingBox());
     }
-    const HitOps* ops = nullptr;
-    if (tag == kBossTag) {
-        const int number =
-            bossNumber == kEndlessLevel ? CGlobalData::getSingleton()->getEndlessBossID() : bossNumber;
-        ops = bossHitOps(number);
-    } else {
-        ops = hitOpsForTag(tag);
-    }
+    const HitOps* ops = playerTargetOps(tag);
     // The box first: it turns most children away before the dearer checks.
-    if (!ops || !box.intersects(ops->hitBox(child)) || !ops->isCheck(child)) return false;
-    ops->underAttack(child, data.damage);
+    return ops && box.intersects(ops->hitBox(child)) && ops->isCheck(child);
+}
+
+void CBullet::hitPlayerTarget(vx::Node* child) {
+    const int tag = child->getTag();
+    if (tag == kEnemyTag) {
+        static_cast<CBullet*>(child)->underAttack(data.damage);
+        state = kFinished;
+        return;
+    }
+    playerTargetOps(tag)->underAttack(child, data.damage);
     state = kFinished;
     if (fillsBombGauge(tag)) CGlobalData::getSingleton()->addBombPercentage();
-    return true;
 }
 
 bool CBullet::hitAsEnemyBullet(vx::Node* child, const vx::Rect& box) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/BattleIndex.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
 #include "projectiles/Heading.h"
@@ -116,21 +117,29 @@ void CBullet::checkTarget() {
     targetTag = 0;
     vx::Node* layer = getParent();
     if (!layer) return;
-    for (vx::Node* child : layer->getChildren()) {
-        const int tag = child->getTag();
-        bool fits = false;
-        if (getTag() == kPlayerTag && isOrdinaryTargetTag(tag)) {
-            const HitOps* ops = hitOpsForTag(tag);
-            fits = ops && ops->isCheck(child);
-        } else if (getTag() == kEnemyTag && tag == kPlaneTag) {
-            fits = !static_cast<CPlayerSprite*>(child)->isDead();
-        }
-        if (fits) {
-            target = child;
-            targetTag = tag;
-            return;
-        }
+    const auto take = [this](vx::Node* child) {
+        target = child;
+        targetTag = child->getTag();
+        return true;
+    };
+    if (getTag() == kEnemyTag) {
+        forEachChildTagged(layer, kPlaneTag, [&](vx::Node* plane) {
+            return !static_cast<CPlayerSprite*>(plane)->isDead() && take(plane);
+        });
+        return;
     }
+    if (getTag() != kPlayerTag) return;
+    const auto fits = [](vx::Node* child) {
+        const HitOps* ops = hitOpsForTag(child->getTag());
+        return ops && ops->isCheck(child);
+    };
+    if (const BattleIndex* index = BattleIndex::of(layer)) {
+        for (vx::Node* child : index->homingTargets())
+            if (fits(child)) return (void)take(child);
+        return;
+    }
+    for (vx::Node* child : layer->getChildren())
+        if (isOrdinaryTargetTag(child->getTag()) && fits(child)) return (void)take(child);
 }
 
 void CBullet::steerRocket(float dt) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/Music.h"
+#include "battle/BattleIndex.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -145,19 +146,21 @@ void CItemSprite::collisionLogic() {
     vx::Node* layer = getParent();
     if (!layer || layer->getChildrenCount() == 0) return;
     const vx::Rect box = boundingBox();
-    for (vx::Node* child : layer->getChildren()) {
-        if (child->getTag() != kPlaneTag) continue;
-        auto* plane = static_cast<CPlayerSprite*>(child);
-        if (plane->isDead() || !box.intersects(plane->boundingBox())) continue;
-        applyTo(plane);
-        ASSESS_DATA popup;
-        popup.kind = lookOf(kind)->popup;
-        popup.point = getPosition();
-        if (CAssess* node = CAssess::createAssess(popup)) layer->addChild(node, CAssess::kDepth);
-        state = kFinished;
-        Music::playItemEffect();
-        return;
-    }
+    CPlayerSprite* plane = nullptr;
+    forEachChildTagged(layer, kPlaneTag, [&](vx::Node* child) {
+        auto* candidate = static_cast<CPlayerSprite*>(child);
+        if (candidate->isDead() || !box.intersects(candidate->boundingBox())) return false;
+        plane = candidate;
+        return true;
+    });
+    if (!plane) return;
+    applyTo(plane);
+    ASSESS_DATA popup;
+    popup.kind = lookOf(kind)->popup;
+    popup.point = getPosition();
+    if (CAssess* node = CAssess::createAssess(popup)) layer->addChild(node, CAssess::kDepth);
+    state = kFinished;
+    Music::playItemEffect();
 }
 
 void CItemSprite::applyTo(CPlayerSprite* plane) {

@@ -16,6 +16,7 @@
 
 #include "CountingAllocator.h"
 #include "app/AtlasList.h"
+#include "battle/BattleIndex.h"
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"
@@ -134,9 +135,11 @@ BENCHMARK(BM_LevelOneByPlaneAndPower)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
-// One frame of a crowded, steady fight: `range(0)` player bullets standing among 20 hovering
-// enemies that neither fire nor die, and 20 enemy rockets homing on a parked plane. Every bullet
-// walks the whole layer each frame; nothing is created or removed, so any allocation is the update's.
+// One frame of a crowded, steady fight: `range(0)` bullets (three in four the player's, the rest the
+// enemies' plain shots) standing below `range(1)` hovering enemies that neither fire nor die, and 20
+// enemy rockets homing on a parked plane. Nothing is hit, created or removed, so the frame is the
+// hit walk and the updates, and any allocation is theirs. `range(2)` 1 gives the field the battle
+// layer's index; 0 leaves every bullet walking every child, as the battle did before it had one.
 void BM_SteadyCrowdedFrame(benchmark::State& state) {
     loadContent();
     vx::Director& director = vx::Director::shared();
@@ -148,26 +151,33 @@ void BM_SteadyCrowdedFrame(benchmark::State& state) {
     vx::Layer* field = vx::create<vx::Layer>();
     scene->addChild(field);
     director.runWithScene(scene);
+    std::unique_ptr<BattleIndex> index;
+    if (state.range(2)) index = std::make_unique<BattleIndex>(*field);
 
     CPlayerSprite* plane = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
     plane->stopAllActions();
     plane->setPosition(240, 100);
     field->addChild(plane, CPlayerSprite::kDepth);  // still entering: takes no hits, fires nothing
-    for (int i = 0; i < 20; ++i) {
+    const int enemies = static_cast<int>(state.range(1));
+    for (int i = 0; i < enemies; ++i) {
         FLY_DATA hover;
         hover.attitude = ATTITUDE_HELICOPTER;
-        hover.position = {24.0f + 22.0f * static_cast<float>(i), 600.0f + 40.0f * static_cast<float>(i % 3)};
+        hover.position = {10.0f + 19.0f * static_cast<float>(i % 25),
+                          600.0f + 9.0f * static_cast<float>(i / 25 % 20)};
         field->addChild(CEnemySprite::createEnemy(ENEMY_GUNSHIP, hover, WEAPON_NONE), CEnemySprite::kDepth);
     }
     BULLET_DATA rocket{BULLET_TRACK_ROCKET, 0.0f, {0.0f, -1.0f}, 10, 0.0f};
     for (int i = 0; i < 20; ++i)
         CBullet::launch(field, CBullet::kEnemyTag, rocket, BULLET_TRACK_ROCKET,
-                        {12.0f + 24.0f * static_cast<float>(i), 400.0f}, 31);
+                        {12.0f + 24.0f * static_cast<float>(i), 520.0f}, 31);
     BULLET_DATA shot{BULLET_PLAIN_01, 0.0f, {0.0f, 1.0f}, 5, 0.0f};
-    for (int i = 0; i < state.range(0); ++i)
-        CBullet::launch(
-            field, CBullet::kPlayerTag, shot, BULLET_PLAIN_01,
-            {10.0f + static_cast<float>(i % 46) * 10.0f, 200.0f + static_cast<float>(i / 46) * 30.0f}, 40);
+    for (int i = 0; i < state.range(0); ++i) {
+        const vx::Vec2 at{10.0f + static_cast<float>(i % 92) * 5.0f,
+                          150.0f + static_cast<float>(i / 92 % 60) * 5.0f};
+        const bool enemyShot = i % 4 == 3;
+        CBullet::launch(field, enemyShot ? CBullet::kEnemyTag : CBullet::kPlayerTag, shot, BULLET_PLAIN_01,
+                        at, enemyShot ? 30 : 40);
+    }
     for (int i = 0; i < 5; ++i) director.step(kStep);  // let every bullet enter and find its target
 
     const long long before = heapAllocations();
@@ -179,9 +189,13 @@ void BM_SteadyCrowdedFrame(benchmark::State& state) {
     state.counters["children"] = static_cast<double>(field->getChildrenCount());
     state.counters["allocs_per_frame"] =
         static_cast<double>(heapAllocations() - before) / static_cast<double>(frames);
+    index.reset();
     director.reset();
 }
-BENCHMARK(BM_SteadyCrowdedFrame)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyCrowdedFrame)
+    ->ArgsProduct({{300, 1000, 2000, 5000}, {20, 100}, {0, 1}})
+    ->ArgNames({"bullets", "enemies", "index"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -137,6 +137,32 @@ void BM_BoundingBoxes(benchmark::State& state) {
 }
 BENCHMARK(BM_BoundingBoxes);
 
+// Creating and removing one bullet-like node (a scheduled function and an action) while `range(0)`
+// other nodes are scheduled (under another parent, so that only the scheduler and the actions are
+// shared): the look-ups on create and remove should not grow with them.
+void BM_CreateRemoveAmongScheduled(benchmark::State& state) {
+    Node* layer = freshLayer();
+    Node* elsewhere = create<Node>();
+    layer->getParent()->addChild(elsewhere);
+    const int others = static_cast<int>(state.range(0));
+    for (int i = 0; i < others; ++i) {
+        auto* w = create<Walker>();
+        w->schedule(&Walker::walk);
+        w->runAction(repeatForever(rotateBy(1.0f, 30)));
+        elsewhere->addChild(w);
+    }
+    for (auto _ : state) {
+        auto* w = create<Walker>();
+        layer->addChild(w);
+        w->schedule(&Walker::walk);
+        w->runAction(repeatForever(rotateBy(1.0f, 30)));
+        w->removeFromParent();
+        AutoreleasePool::drain();
+    }
+    Director::shared().reset();
+}
+BENCHMARK(BM_CreateRemoveAmongScheduled)->Arg(0)->Arg(20000);
+
 // A small picture written once, so the sprites draw real textured quads.
 Texture* benchTexture() {
     static Texture* texture = [] {

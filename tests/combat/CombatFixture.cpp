@@ -75,6 +75,7 @@ void CombatTest::SetUp() {
 }
 
 void CombatTest::TearDown() {
+    index_.reset();
     vx::Director::shared().reset();
     field_ = nullptr;
 }

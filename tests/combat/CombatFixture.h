@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "battle/BattleIndex.h"
 #include "data/CGlobalData.h"
 #include "engine/Audio.h"
 #include "engine/Layer.h"
@@ -47,9 +49,13 @@ class CombatTest : public ::testing::Test {
     int effectPlays(const char* file) const;
     void clearSounds() const;
 
+    // Gives the field the battle layer's index, as the battle does; without it every walk is linear.
+    void indexField(bool on) { index_ = on ? std::make_unique<BattleIndex>(*field_) : nullptr; }
+
     CGlobalData* data() const { return CGlobalData::getSingleton(); }
     vx::Layer* field() const { return field_; }
 
   private:
     vx::Layer* field_ = nullptr;
+    std::unique_ptr<BattleIndex> index_;
 };

@@ -124,5 +124,44 @@ TEST_F(Scheduling, StoppedFrameLoopDoesNothing) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+// Many nodes coming and going between frames (their slots are reused): the survivors keep their
+// order, a node's own functions and actions are found among everybody's, and the first of a node's
+// actions with a tag is the one found and stopped.
+TEST_F(Scheduling, ChurnBetweenFramesKeepsOrderAndEachNodesOwnEntries) {
+    std::vector<std::string> log;
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 200; ++i) {
+        Ticker* t = Ticker::make(&log, std::to_string(i));
+        scene->addChild(t);
+        t->schedule(&Ticker::tick);
+        tickers.push_back(t);
+    }
+    for (int i = 0; i < 200; i += 2) tickers[static_cast<std::size_t>(i)]->removeFromParent();
+    Ticker* late = Ticker::make(&log, "late");
+    scene->addChild(late);
+    late->schedule(&Ticker::tick);
+    late->schedule(&Ticker::other);
+    ActionPtr first = delay(5.0f);
+    first->setTag(7);
+    Action* firstHandle = late->runAction(std::move(first));
+    ActionPtr second = delay(5.0f);
+    second->setTag(7);
+    Action* secondHandle = late->runAction(std::move(second));
+    frames(1);
+    std::vector<std::string> expected;
+    for (int i = 1; i < 200; i += 2) expected.push_back(std::to_string(i));
+    expected.insert(expected.end(), {"late", "late'"});
+    EXPECT_EQ(log, expected);
+
+    EXPECT_EQ(late->getActionByTag(7), firstHandle);
+    late->stopActionByTag(7);
+    EXPECT_EQ(late->getActionByTag(7), secondHandle);
+    late->unschedule(&Ticker::tick);
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log.size(), 101u);
+    EXPECT_EQ(log.back(), "late'");
+}
+
 }  // namespace
 }  // namespace vx::test

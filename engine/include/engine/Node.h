@@ -12,6 +12,8 @@ namespace vx {
 
 class Action;
 class DrawList;
+struct ScheduledEntry;
+struct ActionEntry;
 using ActionPtr = std::unique_ptr<Action>;
 
 constexpr int kNoTag = -1;
@@ -36,6 +38,18 @@ private:
     std::shared_ptr<const Storage> items_;
 };
 
+// Hears about the children of the node it observes: every arrival (also a move to another z-order),
+// every departure and every change of tag, and the moves of the children it gave a slot: any change
+// of position, anchor, size, rotation or scale. The battle keeps its hit index current this way.
+class ChildObserver {
+  public:
+    virtual ~ChildObserver() = default;
+    virtual void childAdded(Node& child) = 0;
+    virtual void childRemoved(Node& child) = 0;
+    virtual void childRetagged(Node& child) = 0;
+    virtual void childMoved(Node& child) = 0;
+};
+
 class Node : public Object {
 public:
     Node();
@@ -44,26 +58,47 @@ public:
     virtual bool init() { return true; }
 
     // --- Transform and look ------------------------------------------------------------------
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) {
+        position_ = p;
+        moved();
+    }
+    void setPosition(float x, float y) { setPosition({x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { setPosition({x, position_.y}); }
+    void setPositionY(float y) { setPosition({position_.x, y}); }
 
     // Normalised: (0, 0) lower left of the content, (1, 1) upper right.
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) {
+        anchor_ = a;
+        moved();
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) {
+        contentSize_ = s;
+        moved();
+    }
     Size getContentSize() const { return contentSize_; }
 
     // Degrees, clockwise.
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        moved();
+    }
     float getRotation() const { return rotation_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        moved();
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        moved();
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        moved();
+    }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -76,7 +111,7 @@ public:
     void setColor(Color3 c) { color_ = c; }
     Color3 getColor() const { return color_; }
 
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
     int getTag() const { return tag_; }
     void setUserData(int value) { userData_ = value; }
     int getUserData() const { return userData_; }
@@ -99,6 +134,18 @@ public:
     // Moves the node within its parent's order: to the end of the new z-order's group.
     void setZOrder(int z);
     void reorderChild(Node* child, int zOrder);
+
+    // True when this node comes before its sibling `other` in their parent's child order.
+    bool isBefore(const Node& other) const {
+        return zOrder_ < other.zOrder_ || (zOrder_ == other.zOrder_ && arrival_ < other.arrival_);
+    }
+
+    // One observer per node may follow its children (see ChildObserver). The observer marks the
+    // children whose boxes it wants to hear about with a slot number of its own (-1: none).
+    void setChildObserver(ChildObserver* observer) { observer_ = observer; }
+    ChildObserver* getChildObserver() const { return observer_; }
+    void setObserverSlot(int slot) { observerSlot_ = slot; }
+    int getObserverSlot() const { return observerSlot_; }
 
     // True while the node is part of the running scene.
     bool isRunning() const { return running_; }
@@ -155,6 +202,9 @@ private:
     void scheduleFunction(const void* key, std::size_t keySize, std::function<void(float)> fn);
     void unscheduleFunction(const void* key, std::size_t keySize);
     void insertChild(Node* child, int zOrder);
+    void moved() {
+        if (observerSlot_ >= 0 && parent_ && parent_->observer_) parent_->observer_->childMoved(*this);
+    }
     void detachChild(Node* child, bool cleanup);
     ChildList::Storage& mutableChildren();
 
@@ -176,11 +226,16 @@ private:
     int zOrder_ = 0;
     unsigned long arrival_ = 0;  // order of arrival within the parent, for ties in z-order
     Node* parent_ = nullptr;
+    ChildObserver* observer_ = nullptr;
+    int observerSlot_ = -1;
     std::shared_ptr<ChildList::Storage> children_;
     // How many scheduled functions and actions this node has, so that removing a node that has
     // none skips the search.
     int scheduledCount_ = 0;
     int actionCount_ = 0;
+    // This node's own scheduled functions and running actions, in the order they began.
+    ScheduledEntry* scheduled_ = nullptr;
+    ActionEntry* actions_ = nullptr;
 
     friend class Director;
     friend class Scheduler;

@@ -11,15 +11,15 @@ ActionManager& ActionManager::shared() {
 
 template <class Fn>
 void ActionManager::forEachOf(const Node* target, Fn&& fn) {
-    if (!target || target->actionCount_ == 0) return;
-    list_.forEachAlive([&](Entry& e) { return e.target == target && fn(e); });
+    if (target) OwnerChain<Entry>::forEach(target->actions_, fn);
 }
 
 Action* ActionManager::add(Node* target, ActionPtr action) {
     if (!target || !action) return nullptr;
     Action* handle = action.get();
     ++target->actionCount_;
-    list_.add(Entry{target, std::move(action), true, 0});
+    OwnerChain<Entry>::append(target->actions_,
+                              list_.add(Entry{target, std::move(action), true, 0, nullptr}));
     handle->start(target);
     return handle;
 }
@@ -27,7 +27,9 @@ Action* ActionManager::add(Node* target, ActionPtr action) {
 void ActionManager::kill(Entry& e, bool notify) {
     e.alive = false;
     --e.target->actionCount_;
+    OwnerChain<Entry>::unlink(e.target->actions_, e);
     if (notify) e.action->stop();
+    list_.retire(e);
 }
 
 void ActionManager::remove(const Node* target, const Action* action) {
@@ -36,7 +38,6 @@ void ActionManager::remove(const Node* target, const Action* action) {
         kill(e, true);
         return true;
     });
-    list_.noteDead();
 }
 
 void ActionManager::removeByTag(const Node* target, int tag) {
@@ -45,15 +46,12 @@ void ActionManager::removeByTag(const Node* target, int tag) {
         kill(e, true);
         return true;
     });
-    list_.noteDead();
 }
 
 void ActionManager::removeAll(const Node* target, bool notify) {
-    forEachOf(target, [&](Entry& e) {
-        kill(e, notify);
-        return false;
-    });
-    list_.noteDead();
+    // From the head each time: a stopping action may stop its node's others itself.
+    if (!target) return;
+    while (target->actions_) kill(*target->actions_, notify);
 }
 
 Action* ActionManager::getByTag(const Node* target, int tag) {
@@ -73,7 +71,6 @@ void ActionManager::update(float dt, const bool& halt) {
         // A callback inside the step may have stopped this very action already.
         if (left >= 0 && e.alive) {
             kill(e, true);
-            list_.noteDead();
         }
     });
 }
@@ -83,7 +80,6 @@ void ActionManager::clear() {
         kill(e, false);
         return false;
     });
-    list_.noteDead();
 }
 
 }  // namespace vx

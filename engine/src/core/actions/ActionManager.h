@@ -10,6 +10,15 @@ namespace vx {
 
 class Node;
 
+// One running action and the node it runs on.
+struct ActionEntry {
+    Node* target = nullptr;
+    ActionPtr action;
+    bool alive = true;
+    std::uint64_t step = 0;
+    ActionEntry* nextOfOwner = nullptr;  // the node's next action
+};
+
 // Every running action, stepped in the order it was started, after the scheduled functions.
 // Actions started during an update are first stepped in the next one; an action stopped during an
 // update (even by its own callback) is destroyed only after the update.
@@ -32,12 +41,7 @@ class ActionManager {
     std::size_t count() const { return list_.count(); }
 
   private:
-    struct Entry {
-        Node* target = nullptr;
-        ActionPtr action;
-        bool alive = true;
-        std::uint64_t step = 0;
-    };
+    using Entry = ActionEntry;
 
     ActionManager() = default;
     // Visits the target's live actions until fn returns true.

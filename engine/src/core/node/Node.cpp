@@ -67,6 +67,7 @@ void Node::addChild(Node* child, int zOrder) {
     child->retain();
     child->parent_ = this;
     insertChild(child, zOrder);
+    if (observer_) observer_->childAdded(*child);
     if (running_) child->onEnter();
 }
 
@@ -91,6 +92,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     if (child->parent_ != this) return;  // its own onExit already took it away
+    if (observer_) observer_->childRemoved(*child);
     auto& list = mutableChildren();
     list.erase(std::find(list.begin(), list.end(), child));
     child->parent_ = nullptr;
@@ -138,9 +140,17 @@ void Node::setZOrder(int z) {
 
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->parent_ != this) return;
+    if (observer_) observer_->childRemoved(*child);
     auto& list = mutableChildren();
     list.erase(std::find(list.begin(), list.end(), child));
     insertChild(child, zOrder);
+    if (observer_) observer_->childAdded(*child);
+}
+
+void Node::setTag(int tag) {
+    if (tag_ == tag) return;
+    tag_ = tag;
+    if (parent_ && parent_->observer_) parent_->observer_->childRetagged(*this);
 }
 
 void Node::onEnter() {

@@ -15,10 +15,10 @@ Scheduler& Scheduler::shared() {
 
 Scheduler::Entry* Scheduler::find(const Node* node, const void* key, std::size_t keySize) {
     Entry* found = nullptr;
-    if (!node || node->scheduledCount_ == 0) return found;
+    if (!node) return found;
     const std::size_t size = std::min(keySize, kMaxKey);
-    list_.forEachAlive([&](Entry& e) {
-        if (e.node != node || e.keySize != size || std::memcmp(e.key.data(), key, size) != 0) return false;
+    OwnerChain<Entry>::forEach(node->scheduled_, [&](Entry& e) {
+        if (e.keySize != size || std::memcmp(e.key.data(), key, size) != 0) return false;
         found = &e;
         return true;
     });
@@ -35,29 +35,24 @@ void Scheduler::schedule(Node* node, const void* key, std::size_t keySize, std::
     e.keySize = std::min(keySize, kMaxKey);
     std::memcpy(e.key.data(), key, e.keySize);
     e.fn = std::move(fn);
-    list_.add(std::move(e));
+    OwnerChain<Entry>::append(node->scheduled_, list_.add(std::move(e)));
     ++node->scheduledCount_;
 }
 
 void Scheduler::kill(Entry& e) {
     e.alive = false;
     --e.node->scheduledCount_;
+    OwnerChain<Entry>::unlink(e.node->scheduled_, e);
+    list_.retire(e);
 }
 
 void Scheduler::unschedule(Node* node, const void* key, std::size_t keySize) {
-    if (Entry* e = find(node, key, keySize)) {
-        kill(*e);
-        list_.noteDead();
-    }
+    if (Entry* e = find(node, key, keySize)) kill(*e);
 }
 
 void Scheduler::unscheduleAll(Node* node) {
-    if (!node || node->scheduledCount_ == 0) return;
-    list_.forEachAlive([&](Entry& e) {
-        if (e.node == node) kill(e);
-        return false;
-    });
-    list_.noteDead();
+    if (!node) return;
+    while (node->scheduled_) kill(*node->scheduled_);
 }
 
 bool Scheduler::isScheduled(const Node* node, const void* key, std::size_t keySize) {
@@ -76,7 +71,6 @@ void Scheduler::clear() {
         kill(e);
         return false;
     });
-    list_.noteDead();
 }
 
 }  // namespace vx

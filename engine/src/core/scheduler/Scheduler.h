@@ -11,6 +11,18 @@ namespace vx {
 
 class Node;
 
+// One scheduled function of a node.
+struct ScheduledEntry {
+    static constexpr std::size_t kMaxKey = 32;
+    Node* node = nullptr;
+    std::array<unsigned char, kMaxKey> key{};
+    std::size_t keySize = 0;
+    std::function<void(float)> fn;
+    bool alive = true;
+    std::uint64_t step = 0;
+    ScheduledEntry* nextOfOwner = nullptr;  // the node's next function
+};
+
 // The per-frame functions of every node, called in the order they were scheduled. Functions added
 // during an update wait for the next one; removals during an update take effect at once.
 class Scheduler {
@@ -31,15 +43,8 @@ class Scheduler {
     std::size_t count() const { return list_.count(); }
 
   private:
-    static constexpr std::size_t kMaxKey = 32;
-    struct Entry {
-        Node* node = nullptr;
-        std::array<unsigned char, kMaxKey> key{};
-        std::size_t keySize = 0;
-        std::function<void(float)> fn;
-        bool alive = true;
-        std::uint64_t step = 0;
-    };
+    using Entry = ScheduledEntry;
+    static constexpr std::size_t kMaxKey = Entry::kMaxKey;
 
     Scheduler() = default;
     Entry* find(const Node* node, const void* key, std::size_t keySize);
