@@ -12,12 +12,14 @@
 namespace vx {
 
 // A decoded picture kept in memory as RGBA8 (straight alpha), rows from the top. Renderers upload it
-// on first use and again whenever `generation()` changes (after a reload).
+// on first use and again whenever `generation()` changes (after a reload). Once a renderer holds its
+// own copy the decoded pixels may be dropped (see TextureCache::uploaded); width and height stay.
 class Texture {
 public:
     const std::string& path() const { return path_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Empty once dropped after an upload; TextureCache::pixelsFor brings them back from the file.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     unsigned generation() const { return generation_; }
 
@@ -61,6 +63,16 @@ public:
     // Decodes every cached texture again (after the graphics context was lost) and bumps its
     // generation; a picture that can no longer be read keeps its pixels, with one stderr line.
     void reloadAll();
+
+    // Renderers that keep their own copy of a picture (a GPU texture, an SDL texture) call uploaded()
+    // after uploading it; the decoded pixels are then dropped, unless keeping them was asked for.
+    // pixelsFor() is what a renderer uploads from: the pixels, decoded again from the file if they
+    // were dropped (empty when the file can no longer be read).
+    void setKeepPixelsAfterUpload(bool keep) { keepPixels_ = keep; }
+    void uploaded(const Texture& texture);
+    const std::vector<uint8_t>& pixelsFor(const Texture& texture);
+    // Decoded pixels held now, in bytes (benchmarks and the memory report).
+    std::size_t decodedBytes() const;
     // Frames and sprites point at cached textures: clear the frame cache first (tests only).
     void removeAll();
     std::size_t count() const;
@@ -73,6 +85,7 @@ private:
     std::string root_;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
     std::unique_ptr<Loader> loader_;
+    bool keepPixels_ = false;
 };
 
 }  // namespace vx

@@ -1,10 +1,6 @@
-#include <stb_image_write.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
+#include "engine/FramePicture.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace vx {
@@ -20,25 +16,7 @@ bool saveRenderTargetPng(SDL_Renderer* target, const std::string& path, std::str
         if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
         return false;
     }
-    // The picture is opaque whatever alpha the target kept.
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-
-    // Written beside the target and renamed, so a failed write never leaves half a picture.
-    const std::string partial = path + ".part";
-    errno = 0;
-    if (!stbi_write_png(partial.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        if (error)
-            *error =
-                "cannot write \"" + path + "\"" + (errno ? std::string(": ") + std::strerror(errno) : "");
-        std::remove(partial.c_str());
-        return false;
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        if (error) *error = "cannot write \"" + path + "\": " + std::strerror(errno);
-        std::remove(partial.c_str());
-        return false;
-    }
-    return true;
+    return saveFramePng(path, width, height, pixels, error);
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) {

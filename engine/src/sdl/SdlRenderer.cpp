@@ -18,13 +18,6 @@ SDL_Color toSdl(Color4 c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-bool allOpaque(const std::vector<uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        if (rgba[i] != 255) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
@@ -45,35 +38,31 @@ void SdlRenderer::forgetTextures() {
 }
 
 const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
-    auto [it, isNew] = uploaded_.try_emplace(&texture);
-    Uploaded& entry = it->second;
-    const bool stale = isNew || entry.generation != texture.generation() || entry.width != texture.width() ||
-                       entry.height != texture.height() || entry.path != texture.path();
-    if (!stale) return entry;
+    Uploaded& entry = uploaded_[&texture];
+    if (entry.isCurrentFor(texture)) return entry;
 
-    const std::size_t expected = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    if (texture.width() <= 0 || texture.height() <= 0 || texture.pixels().size() < expected) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry = {nullptr, texture.generation(), texture.width(), texture.height(), false, texture.path()};
-        return entry;
-    }
+    TextureCache& cache = TextureCache::shared();
+    const std::vector<uint8_t>& pixels = cache.pixelsFor(texture);
     // Same size: refill the texture we have instead of making a new one.
-    if (!entry.texture || entry.width != texture.width() || entry.height != texture.height()) {
+    const bool sameSize = entry.texture && entry.width == texture.width() && entry.height == texture.height();
+    if (!sameSize || !holdsWholePicture(texture, pixels)) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          texture.width(), texture.height());
-        if (!entry.texture) {
-            std::fprintf(stderr, "vantorix: cannot upload texture \"%s\" (%dx%d): %s\n",
-                         texture.path().c_str(), texture.width(), texture.height(), SDL_GetError());
-        }
+        entry.texture = nullptr;
     }
-    if (entry.texture)
-        SDL_UpdateTexture(entry.texture, nullptr, texture.pixels().data(), texture.width() * 4);
-    entry.generation = texture.generation();
-    entry.width = texture.width();
-    entry.height = texture.height();
-    entry.path = texture.path();
-    entry.opaque = allOpaque(texture.pixels());
+    if (holdsWholePicture(texture, pixels)) {
+        if (!entry.texture) {
+            entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              texture.width(), texture.height());
+            if (!entry.texture) {
+                std::fprintf(stderr, "vantorix: cannot upload texture \"%s\" (%dx%d): %s\n",
+                             texture.path().c_str(), texture.width(), texture.height(), SDL_GetError());
+            }
+        }
+        if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), texture.width() * 4);
+    }
+    entry.record(texture, pixels);
+    // SDL keeps its own copy (on the GPU, or a surface of the software renderer's).
+    if (entry.texture) cache.uploaded(texture);
     return entry;
 }
 

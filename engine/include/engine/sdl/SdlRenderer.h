@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/DrawList.h"
+#include "engine/TextureUpload.h"
 
 namespace vx {
 
@@ -38,12 +39,8 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* target() const { return target_; }
 
   private:
-    struct Uploaded {
+    struct Uploaded : TextureUpload {
         SDL_Texture* texture = nullptr;
-        unsigned generation = 0;
-        int width = 0, height = 0;
-        bool opaque = false;  // every pixel's alpha is 255: drawn without blending when untinted
-        std::string path;     // with the size, tells a reused address from the texture we uploaded
     };
     // The upload of `texture`, refreshed when stale; its SDL texture is null when uploading failed.
     const Uploaded& uploadFor(const Texture& texture);

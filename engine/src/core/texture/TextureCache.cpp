@@ -161,8 +161,9 @@ void TextureCache::reloadAll() {
         Texture& texture = *textures[i];
         if (!images[i].ok()) {
             // Keep the pixels we have: a picture that vanished from disk must not blank the screen.
-            reportLoadFailure(texture.path_,
-                              images[i].error + " (" + texture.file_ + "), keeping the previous pixels");
+            reportLoadFailure(texture.path_, images[i].error + " (" + texture.file_ + ")" +
+                                                 (texture.pixels_.empty() ? ", it cannot be drawn again"
+                                                                          : ", keeping the previous pixels"));
             continue;
         }
         texture.width_ = images[i].width;
@@ -170,6 +171,33 @@ void TextureCache::reloadAll() {
         texture.pixels_ = std::move(images[i].pixels);
         ++texture.generation_;
     }
+}
+
+void TextureCache::uploaded(const Texture& texture) {
+    if (keepPixels_) return;
+    Texture* owned = get(texture.path());
+    if (owned != &texture) return;  // not one of ours
+    // Swap, not clear: the memory itself must go.
+    std::vector<uint8_t>().swap(owned->pixels_);
+}
+
+const std::vector<uint8_t>& TextureCache::pixelsFor(const Texture& texture) {
+    Texture* owned = get(texture.path());
+    if (owned != &texture || !owned->pixels_.empty()) return texture.pixels();
+    DecodedImage image = decodeImageFile(owned->file_);
+    if (!image.ok() || image.width != owned->width_ || image.height != owned->height_) {
+        reportLoadFailure(owned->path_, (image.ok() ? std::string("its size changed") : image.error) + " (" +
+                                            owned->file_ + "), cannot upload it again");
+        return owned->pixels_;
+    }
+    owned->pixels_ = std::move(image.pixels);
+    return owned->pixels_;
+}
+
+std::size_t TextureCache::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_) bytes += texture->pixels_.size();
+    return bytes;
 }
 
 void TextureCache::removeAll() {

@@ -42,8 +42,14 @@ PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlas
             for (const stbrp_rect& r : rects) {
                 const Frame& f = frames[static_cast<size_t>(r.id)];
                 const int x = r.x + kFramePadding, y = r.y + kFramePadding;
+                // The frame's outermost texels are repeated one texel into the padding, alpha and all.
+                // A renderer that filters linearly samples half a texel past a frame's edge; against
+                // transparent padding the edge faded, and the two map tiles showed a dark line between
+                // them at window scales that are not whole numbers.
                 cairo_set_source_surface(pen, f.image.surface(), x, y);
-                cairo_paint(pen);
+                cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
+                cairo_rectangle(pen, x - 1, y - 1, f.image.width() + 2, f.image.height() + 2);
+                cairo_fill(pen);
                 atlas.frames.push_back({f.name, x, y, f.image.width(), f.image.height()});
             }
             return atlas;

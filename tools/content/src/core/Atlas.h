@@ -22,7 +22,8 @@ struct PackedAtlas {
     std::vector<PackedFrame> frames;  // in the order given
 };
 
-// Transparent margin kept around every frame so bilinear sampling never reaches a neighbour.
+// Margin kept around every frame so bilinear sampling never reaches a neighbour: its inner texel
+// repeats the frame's edge, its outer one is transparent.
 inline constexpr int kFramePadding = 2;
 
 // Packs the frames into the smallest power-of-two texture up to maxSide; throws naming the atlas if

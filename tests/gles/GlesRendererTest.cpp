@@ -1,0 +1,156 @@
+// The ES 2 renderer off-screen on EGL against the software renderer: the same draw lists, the same
+// pixels within a tolerance; batching, the map tiles' seam, context loss and read-back.
+#include <cmath>
+#include <functional>
+
+#include "GlesFixture.h"
+#include "engine/FrameCache.h"
+
+namespace {
+
+using Filter = vx::GlesRenderer::Filter;
+
+// A picture with detail in every corner, so a wrong turn, flip or texel shows.
+std::array<int, 4> patterned(int x, int y) {
+    const bool check = (x % 32 < 8) != (y % 32 < 8);  // a corner mark in each quadrant
+    return {x < 32 ? 230 : 40, y < 32 ? 200 : 60, check ? 220 : 90, 255};
+}
+
+// The quad over a w x h rectangle centred on (cx, cy), turned clockwise by `degrees`.
+vx::Quad turned(const vx::Texture* texture, float cx, float cy, float w, float h, float degrees,
+                vx::Color4 colour = {255, 255, 255, 255}) {
+    vx::Quad q;
+    q.texture = texture;
+    q.color = colour;
+    const float r = -degrees * vx::kPi / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    const float local[4][2] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        q.corners[i].position = {cx + local[i][0] * c - local[i][1] * s, cy + local[i][0] * s + local[i][1] * c};
+        q.corners[i].u = uv[i][0];
+        q.corners[i].v = uv[i][1];
+    }
+    return q;
+}
+
+class GlesRendererTest : public GlesFixture {
+  public:
+    using GlesFixture::quad;
+    using GlesFixture::showPixels;
+    using GlesFixture::texture;
+    using GlesFixture::writePicture;
+};
+
+struct Scene {
+    const char* name;
+    std::function<void(GlesRendererTest&, vx::DrawList&)> build;
+};
+
+TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
+    writePicture("pattern.png", 64, 64, patterned);
+    writePicture("ground.png", 48, 80, [](int x, int y) { return std::array<int, 4>{x * 5, y * 3, 120, 255}; });
+    // Scales below are chosen so that no pixel centre falls exactly on a texel edge: there each
+    // renderer may pick either texel, and that says nothing about either.
+    // A translucent round spot: straight alpha over what is beneath.
+    writePicture("spot.png", 32, 32, [](int x, int y) {
+        const float d = std::hypot(x - 15.5f, y - 15.5f);
+        return std::array<int, 4>{255, 240, 180, d < 14 ? static_cast<int>(255 - d * 12) : 0};
+    });
+    const std::vector<Scene> scenes = {
+        {"turned, scaled, tinted and faded sprites",
+         [](GlesRendererTest& test, vx::DrawList& list) {
+             auto* t = test.texture("pattern.png");
+             list.add(GlesRendererTest::quad(test.texture("ground.png"), 0, 0, 480, 800));
+             list.add(turned(t, 120, 640, 64, 64, 30));
+             list.add(turned(t, 360, 640, 150, 90, 0));  // scaled, stretched
+             list.add(turned(t, 120, 400, 128, 128, 135, {255, 128, 64, 255}));     // tinted
+             list.add(turned(t, 360, 400, 128, 128, -60, {255, 255, 255, 110}));    // faded
+             list.add(turned(t, 240, 160, -100, 100, 90, {128, 255, 255, 200}));  // mirrored, turned, both
+             auto* spot = test.texture("spot.png");
+             for (int i = 0; i < 12; ++i) list.add(turned(spot, 40.0f + i * 36, 260, 50, 50, 0));
+         }},
+        {"a quarter-turned picture far into a 2048 atlas",
+         [](GlesRendererTest& test, vx::DrawList& list) {
+             test.writePicture("atlas.png", 2048, 2048, [](int x, int y) {
+                 if (x < 1454 || y < 1500 || x >= 1454 + 300 || y >= 1500 + 400) return std::array<int, 4>{0, 0, 255, 255};
+                 return patterned((x - 1454) * 64 / 300, (y - 1500) * 64 / 400);
+             });
+             vx::Quad q = turned(test.texture("atlas.png"), 240, 400, 300, 400, 90);
+             GlesRendererTest::showPixels(q, 1454, 1500, 300, 400);
+             list.add(q);
+         }},
+        {"a fade half-way and solid bars",
+         [](GlesRendererTest& test, vx::DrawList& list) {
+             list.add(GlesRendererTest::quad(test.texture("ground.png"), 0, 0, 480, 800));
+             list.add(GlesRendererTest::quad(nullptr, 0, 0, 480, 800, {0, 0, 0, 128}));
+             list.add(GlesRendererTest::quad(nullptr, 40, 700, 440, 740, {255, 60, 60, 255}));
+             list.add(GlesRendererTest::quad(nullptr, -100, -100, 100, 100, {60, 255, 60, 90}));
+         }},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        vx::DrawList list;
+        scene.build(*this, list);
+        const FrameAgreement agreement = compareFrames(gles(list), software(list), kChannelTolerance, kPixelSlack);
+        EXPECT_GE(agreement.share, kRequiredShare) << agreement.describe();
+        std::printf("%s: %s\n", scene.name, agreement.describe().c_str());
+    }
+}
+
+// The battle map is two 480 x 800 pictures, one above the other, scrolling by fractions of a point.
+// At window scales that are not whole numbers a dark line showed where they meet: linear filtering
+// reached past the picture's edge into the atlas's transparent padding. Drawn here from the
+// generated atlas itself, by every renderer a player can have.
+TEST_F(GlesRendererTest, MapTilesMeetWithoutASeamAtAnyScale) {
+    vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+    vx::FrameCache::shared().removeAll();
+    ASSERT_TRUE(vx::FrameCache::shared().addFrames("level/Level01.plist"));
+    const vx::SpriteFrame* tile = vx::FrameCache::shared().frame("LevelMap01.png");
+    ASSERT_NE(tile, nullptr);
+    struct Case {
+        const char* renderer;
+        int width, height;
+        float scroll;  // the lower tile's centre is 400 - scroll
+    };
+    const Case cases[] = {
+        {"gles linear", 517, 862, 123.37f},       {"gles linear", 731, 1218, 411.8f},
+        {"gles linear", 333, 555, 77.7f},         {"gles nearest", 517, 862, 123.37f},
+        {"software", 517, 862, 123.37f},          {"software", 333, 555, 77.7f},
+        {"software linear", 731, 1218, 411.8f},   {"accelerated linear", 517, 862, 123.37f},
+        {"accelerated linear", 731, 1218, 411.8f}, {"accelerated nearest", 333, 555, 77.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.renderer) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        // Over two different backgrounds: wherever the tiles do not cover fully, the frames differ.
+        Frame frames[2];
+        const vx::Color4 backgrounds[2] = {{255, 0, 255, 255}, {0, 255, 0, 255}};
+        for (int b = 0; b < 2; ++b) {
+            vx::DrawList list;
+            list.add(quad(nullptr, 0, 0, 480, 800, backgrounds[b]));
+            for (int i = 0; i < 2; ++i) {
+                const float centre = 400.0f - c.scroll + 800.0f * i;
+                vx::Quad q = quad(tile->texture(), 0, centre - 400, 480, centre + 400);
+                const vx::Rect r = tile->rect();
+                showPixels(q, r.origin.x, r.origin.y, r.size.width, r.size.height);
+                list.add(q);
+            }
+            const std::string kind = c.renderer;
+            const bool linear = kind.find("linear") != std::string::npos;
+            if (kind.rfind("gles", 0) == 0) {
+                frames[b] = gles(list, c.width, c.height, {}, linear ? Filter::Linear : Filter::Nearest);
+            } else if (kind.rfind("software", 0) == 0) {
+                frames[b] = software(list, c.width, c.height, {}, linear);
+            } else {
+                frames[b] = accelerated(list, c.width, c.height, linear);
+            }
+            ASSERT_EQ(frames[b].rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+        }
+        const FrameAgreement agreement = compareFrames(frames[0], frames[1], 2, 0);
+        EXPECT_EQ(agreement.exactShare, 1.0) << "the background shows at " << agreement.worstX << ","
+                                             << agreement.worstY << " (the seam is near row "
+                                             << static_cast<int>(c.height * c.scroll / 800.0f) << ")";
+    }
+}
+
+}  // namespace
