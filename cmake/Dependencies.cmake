@@ -38,8 +38,10 @@ find_library(VX_STB_LIBRARY stb)
 if(VX_STB_LIBRARY)
   target_link_libraries(vx_stb INTERFACE ${VX_STB_LIBRARY})
 else()
-  # No prebuilt stb (a phone toolchain): compile the one decoder the engine needs from its header.
-  file(WRITE ${CMAKE_BINARY_DIR}/stb_image_impl.c "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n")
+  # No prebuilt stb (a phone toolchain): compile the decoder and the PNG writer (screenshots) the
+  # engine needs from their headers.
+  file(WRITE ${CMAKE_BINARY_DIR}/stb_image_impl.c
+       "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
   add_library(vx_stb_image STATIC ${CMAKE_BINARY_DIR}/stb_image_impl.c)
   target_include_directories(vx_stb_image SYSTEM PRIVATE ${VX_STB_INCLUDE_DIR})
   target_link_libraries(vx_stb INTERFACE vx_stb_image)
