@@ -29,6 +29,9 @@ class GameSession {
     // A replay has reached its end or a check that differs: take no more steps.
     bool replayStopped() const { return replayStopped_; }
     std::optional<long> battleStartFrame() const { return battleStartFrame_; }
+    // The battle shortcut starts its battle again the next time the main menu is up (a soak's
+    // next round after a game over).
+    void repeatBattle() { battleStarted_ = false; }
 
   private:
     void reportTimings() const;

@@ -152,6 +152,11 @@ void ReplayRun::begin() {
     }
 }
 
+const std::vector<ScriptEvent>& ReplayRun::recordedEvents() const {
+    static const std::vector<ScriptEvent> none;
+    return recorder_ ? recorder_->events() : none;
+}
+
 void ReplayRun::noteBackground(bool inBackground) {
     if (recorder_) recorder_->background(inBackground);
 }

@@ -34,6 +34,8 @@ class ReplayRun {
     void begin();
     // The replay's input, for the run to deliver.
     const std::vector<ScriptEvent>& script() const { return replay_.events; }
+    // What a recording has received so far.
+    const std::vector<ScriptEvent>& recordedEvents() const;
     // The window went to the background or came back (recorded; a replay brings its own).
     void noteBackground(bool inBackground);
 

@@ -1,0 +1,193 @@
+// vantorix-pilot: plays a battle through the same input a player has and writes a replay of the run
+// it found. See README.md beside this file.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "ContentCheck.h"
+#include "GameSession.h"
+#include "HeadlessRun.h"
+#include "ReplayRun.h"
+#include "ScriptPlayer.h"
+#include "Search.h"
+#include "Soak.h"
+#include "StateHash.h"
+#include "app/RunSummary.h"
+#include "engine/Texture.h"
+
+namespace {
+
+const char* kUsage =
+    "Usage: vantorix-pilot --battle LEVEL --plane KIND [--seed S] [--profile P] [--budget SECONDS]\n"
+    "                      [--cycles N] --out RUN\n"
+    "       vantorix-pilot --soak HOURS [--plane KIND] [--seed S] [--profile P]\n"
+    "\n"
+    "Flies a battle headless through the player's input (touches and the bomb button) and writes a\n"
+    "replay of the run it found to RUN, then prints a JSON summary. LEVEL is the level index (0-6 the\n"
+    "campaign levels 1-7, 7 the endless level), KIND the plane (0-5). With --budget 0 it flies once,\n"
+    "reactively; with a budget (seconds, default 60) it searches: where a plane is lost it goes back and\n"
+    "flies again until the level is cleared without loss or the budget is spent. The endless level is\n"
+    "flown through --cycles boss cycles (default 2). PROFILE is copied, never changed.\n"
+    "--soak flies the endless level reactively for HOURS of game time, starting over after each game\n"
+    "over, and prints a JSON line every simulated hour.\n";
+
+struct PilotOptions {
+    int level = -1, plane = 0, cycles = 2;
+    long seed = 1;
+    double budget = 60, soakHours = 0;
+    std::string profile, out;
+};
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "vantorix-pilot: %s\n\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+bool parse(int argc, char** argv, PilotOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
+        if (i + 1 >= argc) {
+            error = name + " needs a value";
+            return false;
+        }
+        const std::string value = argv[++i];
+        long number = 0;
+        auto whole = [&](long low, long high) {
+            if (parseWhole(value, low, high, number)) return true;
+            error = name + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                    ", not \"" + value + "\"";
+            return false;
+        };
+        if (name == "--battle") {
+            if (!whole(0, 7)) return false;
+            o.level = static_cast<int>(number);
+        } else if (name == "--plane") {
+            if (!whole(0, 5)) return false;
+            o.plane = static_cast<int>(number);
+        } else if (name == "--seed") {
+            if (!whole(-2'000'000'000L, 2'000'000'000L)) return false;
+            o.seed = number;
+        } else if (name == "--budget") {
+            if (!whole(0, 86400)) return false;
+            o.budget = static_cast<double>(number);
+        } else if (name == "--cycles") {
+            if (!whole(1, 1000)) return false;
+            o.cycles = static_cast<int>(number);
+        } else if (name == "--soak") {
+            if (!whole(1, 1000)) return false;
+            o.soakHours = static_cast<double>(number);
+        } else if (name == "--profile") {
+            o.profile = value;
+        } else if (name == "--out") {
+            o.out = value;
+        } else {
+            error = "unknown option \"" + name + "\"";
+            return false;
+        }
+    }
+    if (o.soakHours > 0) return true;
+    if (o.level < 0) error = "--battle LEVEL is needed";
+    else if (o.out.empty()) error = "--out RUN is needed";
+    return error.empty();
+}
+
+std::string summaryJson(const PilotOptions& o, const pilot::SearchOutcome& s, bool replayWritten) {
+    const pilot::FlightResult& r = s.best;
+    SummaryFields f;
+    f.add("level", o.level + 1);
+    f.add("plane", o.plane + 1);
+    f.add("seed", static_cast<long long>(o.seed));
+    f.add("cleared", r.cleared);
+    f.add("planesLost", static_cast<int>(r.losses.size()));
+    f.add("score", r.score);
+    f.add("killPercent", r.killPercent);
+    if (o.level == 7) {
+        f.add("bossCycles", r.cycles);
+        f.add("survivedSeconds", static_cast<double>(r.battleFrames) / 60.0);
+    }
+    f.add("battleFrames", static_cast<long long>(r.battleFrames));
+    f.add("frames", static_cast<long long>(r.frames));
+    f.add("stop", r.stop);
+    f.add("searchSeconds", static_cast<double>(static_cast<long long>(s.seconds * 10)) / 10.0);
+    f.add("attempts", s.attempts);
+    std::string losses = "[";
+    for (const pilot::Loss& l : r.losses) {
+        losses += (losses.size() > 1 ? "," : "") + std::string("{\"frame\":") + std::to_string(l.frame) +
+                  ",\"cause\":" + jsonQuoted(l.cause) + "}";
+    }
+    f.add("replay", o.out);
+    f.add("replayWritten", replayWritten);
+    return "{" + f.json() + ",\"losses\":" + losses + "]}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PilotOptions o;
+    std::string error;
+    if (!parse(argc, argv, o, error)) return usage(error);
+    const std::string problem = contentProblem(vx::TextureCache::shared().resourceRoot());
+    if (!problem.empty()) {
+        std::fprintf(stderr, "vantorix-pilot: %s\n", problem.c_str());
+        return 2;
+    }
+
+    // The game plays over a private copy of the profile: battles store their rewards.
+    char folder[] = "/tmp/vantorix-pilot-XXXXXX";
+    if (!mkdtemp(folder)) return usage("cannot make a private folder");
+    const std::filesystem::path privateProfile = std::filesystem::path(folder) / "profile.xml";
+    std::error_code ec;
+    if (!o.profile.empty() && !std::filesystem::copy_file(o.profile, privateProfile, ec)) {
+        std::filesystem::remove_all(folder, ec);
+        return usage("cannot read the profile \"" + o.profile + "\"");
+    }
+
+    HostOptions options;
+    options.headless = true;
+    options.frames = 1L << 40;
+    options.seed = o.seed;
+    options.battleLevel = o.soakHours > 0 ? 7 : o.level;
+    options.battlePlane = o.plane;
+    options.profilePath = privateProfile.string();
+    if (o.soakHours == 0) options.recordPath = o.out;
+
+    ReplayRun replay;
+    if (const std::string why = replay.prepare(options); !why.empty()) return usage(why);
+    GameSession session(options, std::chrono::steady_clock::now(), replay);
+    startHeadless(session);
+
+    // Up to the battle's start, as --battle gets there; the pilot gives no input before it.
+    const std::vector<ScriptEvent> none;
+    ScriptPlayer idle(none);
+    long frame = 0;
+    for (; frame < 3000 && !(session.battleStartFrame() && runningBattleLayer()); ++frame)
+        stepHeadless(frame, idle, session);
+    if (!runningBattleLayer()) return usage("the battle did not start");
+
+    int code = 0;
+    if (o.soakHours > 0) {
+        code = pilot::soak(session, frame, o.plane, o.soakHours);
+    } else {
+        pilot::FlightGoal goal;
+        goal.endless = o.level == 7;
+        goal.cycles = o.cycles;
+        const pilot::SearchOutcome outcome = pilot::search(session, frame, goal, o.budget);
+        const bool written = pilot::writeReplay(session, frame, outcome.best);
+        std::printf("%s\n", summaryJson(o, outcome, written).c_str());
+        code = written ? 0 : 1;
+    }
+    std::fflush(stdout);
+    std::filesystem::remove_all(folder, ec);
+    // The game's own shutdown would store the private profile once more; nothing of it is wanted.
+    std::_Exit(code);
+}
