@@ -80,6 +80,12 @@ FlightResult fly(GameSession& session, long frame, long battleStart, const Fligh
         const CGlobalData* data = CGlobalData::getSingleton();
         const int state = layer->getBattleState();
         if (lastState == CGameLayer::kStateBossFight && state == CGameLayer::kStateBattle) ++result.cycles;
+        if (state != lastState) {
+            constexpr long kBossSettled = 300;  // the boss has flown in and shows its first attack
+            if (state == CGameLayer::kStateBossFight) result.bossFrames.push_back(frame + kBossSettled);
+            if (state == CGameLayer::kStateLanding) result.landingFrame = frame + 60;
+            if (state == CGameLayer::kStateResult) result.resultFrame = frame + 75;
+        }
         lastState = state;
         const CPlayerSprite* plane = layer->getPlayer();
         if (plane && plane->isDead() && plane != countedLoss) {
@@ -152,6 +158,9 @@ std::string FlightResult::serialise() const {
     out << "result " << cleared << " " << gameOver << " " << frames << " " << battleFrames << " " << score << " "
         << killPercent << " " << cycles << " " << losses.size() << "\n";
     for (const Loss& l : losses) out << "loss " << l.frame << " " << l.cause << "\n";
+    out << "frames " << landingFrame << " " << resultFrame;
+    for (long f : bossFrames) out << " " << f;
+    out << "\n";
     out << "stop " << stop << "\n";
     for (const ScriptEvent& e : events) out << formatScriptEvent(e) << "\n";
     out << "done\n";
@@ -178,6 +187,10 @@ bool FlightResult::parse(const std::string& text, FlightResult& r) {
             l >> loss.frame;
             std::getline(l >> std::ws, loss.cause);
             r.losses.push_back(loss);
+        } else if (line.rfind("frames ", 0) == 0) {
+            std::istringstream l(line.substr(7));
+            l >> r.landingFrame >> r.resultFrame;
+            for (long f; l >> f;) r.bossFrames.push_back(f);
         } else if (line.rfind("stop ", 0) == 0) {
             r.stop = line.substr(5);
         } else if (!reader.read(line, n, r.events).empty()) {

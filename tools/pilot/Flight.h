@@ -40,6 +40,9 @@ struct FlightResult {
     int killPercent = 0;
     int cycles = 0;
     std::vector<Loss> losses;
+    // Frames worth a picture: each boss a few seconds after it arrived, the landing, the result.
+    std::vector<long> bossFrames;
+    long landingFrame = -1, resultFrame = -1;
     std::string stop;  // why the flight ended
     std::vector<ScriptEvent> events;  // all input of the run, from the program's start
 

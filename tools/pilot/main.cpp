@@ -125,6 +125,11 @@ std::string summaryJson(const PilotOptions& o, const pilot::SearchOutcome& s, bo
         losses += (losses.size() > 1 ? "," : "") + std::string("{\"frame\":") + std::to_string(l.frame) +
                   ",\"cause\":" + jsonQuoted(l.cause) + "}";
     }
+    std::string bosses;
+    for (long b : r.bossFrames) bosses += (bosses.empty() ? "" : " ") + std::to_string(b);
+    f.add("bossFrames", bosses);
+    f.add("landingFrame", static_cast<long long>(r.landingFrame));
+    f.add("resultFrame", static_cast<long long>(r.resultFrame));
     f.add("replay", o.out);
     f.add("replayWritten", replayWritten);
     return "{" + f.json() + ",\"losses\":" + losses + "]}";
