@@ -442,6 +442,22 @@ TEST(ContentSounds, EverySoundDecodesWithinItsLengthAndIsAudible) {
     }
 }
 
+// A sound off centre wastes headroom on one side and thumps when it starts or stops; the music
+// plays for minutes on end, so it is held to a tighter bound than the short effects.
+TEST(ContentSounds, EverySoundIsCentredOnZero) {
+    for (const SoundSpec& sound : kSounds) {
+        SCOPED_TRACE(sound.path);
+        const Decoded d = decode(kRoot + "/" + sound.path);
+        ASSERT_GT(d.channels, 0);
+        const size_t frames = d.samples.size() / static_cast<size_t>(d.channels);
+        for (int c = 0; c < d.channels; ++c) {
+            double sum = 0;
+            for (size_t i = 0; i < frames; ++i) sum += d.samples[i * d.channels + c];
+            EXPECT_LE(std::fabs(sum / frames), sound.music ? 0.001 : 0.005) << "channel " << c;
+        }
+    }
+}
+
 TEST(ContentSounds, MusicJoinsItsOwnStartWithoutAClick) {
     for (const SoundSpec& sound : kSounds) {
         if (!sound.music) continue;

@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/Texture.h"
 
@@ -98,6 +108,53 @@ TEST(SilentAudio, KeepsTheStateWithoutADevice) {
     EXPECT_TRUE(audio->isMusicPlaying());
     audio->setEffectVolume(0.25f);
     EXPECT_FLOAT_EQ(audio->getEffectVolume(), 0.25f);
+}
+
+// SDL's disk device writes the finished mix to a file, so the real mixer's output can be read
+// back: the level music at full volume with the explosions of a whole bomb salvo landing at once.
+TEST(SdlAudioMix, ASalvoOverTheMusicNeverClips) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("vantorix-mix-" + std::to_string(::getpid()) + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "1", 1);  // about twenty times faster than real time
+    vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+    std::unique_ptr<vx::SdlAudio> audio = vx::SdlAudio::open();
+    ASSERT_TRUE(audio->hasDevice());
+    EXPECT_TRUE(audio->limitsTheMix());
+    audio->setMusicVolume(1);
+    audio->setEffectVolume(1);
+    for (const char* effect : {"sounds/Explode01.ogg", "sounds/Explode02.ogg", "sounds/Fire01.ogg"}) {
+        audio->preloadEffect(effect);
+    }
+    audio->playMusic("sounds/Level01.ogg", true);
+    for (int i = 0; i < 10; ++i) {
+        audio->playEffect(i % 2 ? "sounds/Explode01.ogg" : "sounds/Explode02.ogg");
+        audio->playEffect("sounds/Fire01.ogg");
+    }
+    // Two seconds of stereo floats, or give up after ten seconds of a very busy machine.
+    const std::uintmax_t wanted = 2 * 44100 * 2 * sizeof(float);
+    for (int wait = 0; wait < 1000; ++wait) {
+        std::error_code error;
+        if (std::filesystem::file_size(file, error) >= wanted && !error) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    audio.reset();
+    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) ::unsetenv(name);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    ASSERT_GE(bytes.size(), wanted);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    float peak = 0;
+    int clipped = 0;
+    for (float s : samples) {
+        peak = std::max(peak, std::fabs(s));
+        clipped += std::fabs(s) >= 1.0f;
+    }
+    EXPECT_EQ(clipped, 0);
+    EXPECT_GT(peak, 0.5f);  // the salvo is there, loud
 }
 
 }  // namespace

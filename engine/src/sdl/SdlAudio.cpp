@@ -16,6 +16,13 @@ namespace {
 constexpr int kMixChannels = 16;   // overlapping effects: gunfire and explosions at once
 constexpr int kChunkBytes = 1024;  // about 23 ms at 44.1 kHz: low latency, no underruns
 
+// The mixer sums in floats, which do not saturate, and the limiter then brings the sum under full
+// scale before it reaches the device: a salvo of explosions over the music never clips.
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                               bytes / static_cast<int>(2 * sizeof(float)));
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -37,7 +44,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
         const QuietStderr quiet;  // the sound libraries' own complaints; ours follows in one line
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             Mix_Init(MIX_INIT_OGG);
-            opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkBytes) == 0;
+            opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, kChunkBytes) == 0 ||
+                     Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkBytes) == 0;
             if (!opened) {
                 Mix_Quit();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,6 +57,12 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
         return audio;
     }
     Mix_AllocateChannels(kMixChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == 2) {
+        audio->limiter_ = std::make_unique<MixLimiter>(rate);
+        Mix_SetPostMix(limitMix, audio->limiter_.get());
+    }
     audio->deviceOpen_ = true;
     audio->setMusicVolume(audio->musicVolume_);
     audio->setEffectVolume(audio->effectVolume_);
@@ -173,7 +187,9 @@ void SdlAudio::shutdown() {
     }
     musics_.clear();
     effects_.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    limiter_.reset();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen_ = false;

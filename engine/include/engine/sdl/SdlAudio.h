@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/Audio.h"
+#include "engine/sdl/MixLimiter.h"
 
 typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
@@ -25,6 +26,9 @@ class SdlAudio : public AudioService {
     ~SdlAudio() override;
 
     bool hasDevice() const { return deviceOpen_; }
+    // Whether the mix is summed in floats and limited under full scale (it is wherever the
+    // device opened in that format).
+    bool limitsTheMix() const { return limiter_ != nullptr; }
     // How many times a track was started from its beginning.
     unsigned trackStarts() const { return trackStarts_; }
 
@@ -51,6 +55,7 @@ class SdlAudio : public AudioService {
     void reportOnce(const std::string& file, const char* what);
 
     bool deviceOpen_ = false;
+    std::unique_ptr<MixLimiter> limiter_;  // used by the mixer's thread while the device is open
     std::unordered_map<std::string, Mix_Music*> musics_;
     std::unordered_map<std::string, Mix_Chunk*> effects_;
     std::unordered_set<std::string> reported_;  // files already named in a load failure

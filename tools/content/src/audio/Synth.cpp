@@ -454,10 +454,33 @@ void reverb(Mix& mix, double size, double wet) {
 }
 
 void master(Mix& mix, double drive, double peak) {
-    float top = 1e-6f;
+    // One-signed layers (kick and sub envelopes, decaying tails) leave the sum off centre: a DC
+    // blocker (a first-order high-pass at 10 Hz, far below the bass) takes that out before the
+    // soft clip, so the clip stays symmetric, and whatever offset the clip still leaves comes off
+    // after it. A constant shift keeps a loop's seam intact.
+    const double pole = 1 - 2 * M_PI * 10.0 / kSampleRate;
+    double inL = 0, inR = 0, outL = 0, outR = 0;
+    process(mix, [&](float l, float r, float& ol, float& orr) {
+        outL = l - inL + pole * outL;
+        outR = r - inR + pole * outR;
+        inL = l;
+        inR = r;
+        ol = static_cast<float>(outL);
+        orr = static_cast<float>(outR);
+    });
+    double sumL = 0, sumR = 0;
     for (size_t i = 0; i < mix.frames(); ++i) {
         mix.left[i] = static_cast<float>(std::tanh(mix.left[i] * drive));
         mix.right[i] = static_cast<float>(std::tanh(mix.right[i] * drive));
+        sumL += mix.left[i];
+        sumR += mix.right[i];
+    }
+    const float offL = static_cast<float>(sumL / mix.frames()),
+                offR = static_cast<float>(sumR / mix.frames());
+    float top = 1e-6f;
+    for (size_t i = 0; i < mix.frames(); ++i) {
+        mix.left[i] -= offL;
+        mix.right[i] -= offR;
         top = std::max({top, std::fabs(mix.left[i]), std::fabs(mix.right[i])});
     }
     const float scale = static_cast<float>(peak / top);

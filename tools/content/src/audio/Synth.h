@@ -58,6 +58,6 @@ void tom(Mix& mix, double t, double velocity, double hz);
 // Effects on the whole mix; on a looped mix they run twice round so their tails wrap too.
 void echo(Mix& mix, double seconds, double feedback, double wet);
 void reverb(Mix& mix, double size, double wet);
-void master(Mix& mix, double drive, double peak);  // soft clip, then scale to the peak
+void master(Mix& mix, double drive, double peak);  // centre, soft clip, then scale to the peak
 
 }  // namespace vx::content
