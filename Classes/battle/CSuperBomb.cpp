@@ -112,7 +112,7 @@ void CSuperBomb::blastLayer() {
                 }
                 break;
             case battle_tag::kDrone:
-                // Boss seven's drones, once their class joins hitOpsForTag.
+                // Boss seven's drones: every active one, wherever the blast is.
                 if (boss != BOSS_SEVEN) break;
                 if (const HitOps* ops = hitOpsForTag(tag)) {
                     if (ops->isCheck(child)) ops->underAttack(child, kDamage);

@@ -27,8 +27,8 @@ constexpr HitOps hitOpsByCurBoundbox() {
 }
 
 // The targets of the player's bullets found by entity tag: air enemies (10000), ground units
-// (11000), helicopters (13000) and drones (14000). Null for a tag that is not a target, or whose
-// class is not in the game yet. Bosses (12000) go through bossHitOps (bosses/BossDispatch.h).
+// (11000), helicopters (13000) and drones (14000). Null for a tag that is not a target. Bosses
+// (12000) go through bossHitOps (bosses/BossDispatch.h).
 const HitOps* hitOpsForTag(int tag);
 
 // Whether a hit on a child of this tag fills the super-bomb gauge (air enemies, ground units,
