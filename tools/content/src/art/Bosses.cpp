@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "art/Registry.h"
 #include "art/Style.h"
@@ -15,6 +16,11 @@ namespace vx::content {
 namespace {
 
 using Shape = std::function<void(cairo_t*)>;
+
+// A straight-edged outline from its corner points, in order.
+Shape outline(std::vector<Point> corners) {
+    return [corners = std::move(corners)](cairo_t* c) { polygon(c, corners); };
+}
 
 struct Theme {
     Color hull;
@@ -291,15 +297,7 @@ Image boss3Body1() {
     Image image(w, h);
     Pen cr(image);
     const Color base = kThemes[3].hull;
-    Shape hull = [](cairo_t* c) {
-        cairo_move_to(c, 60, 6);
-        cairo_line_to(c, 150, 6);
-        cairo_line_to(c, 204, 80);
-        cairo_line_to(c, 196, 300);
-        cairo_line_to(c, 14, 300);
-        cairo_line_to(c, 6, 80);
-        cairo_close_path(c);
-    };
+    const Shape hull = outline({{60, 6}, {150, 6}, {204, 80}, {196, 300}, {14, 300}, {6, 80}});
     armour(cr, hull, w, h, base, 41);
     for (double x : {70.0, 105.0, 140.0}) engine(cr, x, 18, 11);
     // Command bridge and deck guns.
@@ -321,14 +319,7 @@ Image boss3Wing(bool left) {
         Pen cr(image);
         const Color base = darker(kThemes[3].hull, 0.05);
         // Drawn as the left wing; the right one is its mirror image.
-        Shape wing = [](cairo_t* c) {
-            cairo_move_to(c, 236, 20);
-            cairo_line_to(c, 60, 60);
-            cairo_line_to(c, 6, 120);
-            cairo_line_to(c, 20, 170);
-            cairo_line_to(c, 236, 214);
-            cairo_close_path(c);
-        };
+        const Shape wing = outline({{236, 20}, {60, 60}, {6, 120}, {20, 170}, {236, 214}});
         armour(cr, wing, w, h, base, left ? 43 : 44);
         for (double x : {90.0, 150.0}) engine(cr, x, 58 - (x - 90) * 0.1, 10);
         Shape pod = [](cairo_t* c) { roundedRect(c, 40, 100, 60, 70, 12); };
@@ -356,15 +347,7 @@ Image boss3Front() {
     Image image(w, h);
     Pen cr(image);
     const Color base = lighter(kThemes[3].hull, 0.05);
-    Shape nose = [](cairo_t* c) {
-        cairo_move_to(c, 20, 4);
-        cairo_line_to(c, 170, 4);
-        cairo_line_to(c, 186, 66);
-        cairo_line_to(c, 140, 132);
-        cairo_line_to(c, 50, 132);
-        cairo_line_to(c, 4, 66);
-        cairo_close_path(c);
-    };
+    const Shape nose = outline({{20, 4}, {170, 4}, {186, 66}, {140, 132}, {50, 132}, {4, 66}});
     armour(cr, nose, w, h, base, 46);
     turretTop(cr, 95, 58, 22, 60, 3, darker(base, 0.15));
     for (double x : {45.0, 145.0}) {
@@ -381,17 +364,8 @@ Image boss4Upper() {
     Image image(w, h);
     Pen cr(image);
     const Color base = kThemes[4].hull;
-    Shape hull = [](cairo_t* c) {
-        cairo_move_to(c, 150, 4);
-        cairo_line_to(c, 254, 4);
-        cairo_line_to(c, 400, 70);
-        cairo_line_to(c, 396, 120);
-        cairo_line_to(c, 260, 166);
-        cairo_line_to(c, 144, 166);
-        cairo_line_to(c, 8, 120);
-        cairo_line_to(c, 4, 70);
-        cairo_close_path(c);
-    };
+    const Shape hull =
+        outline({{150, 4}, {254, 4}, {400, 70}, {396, 120}, {260, 166}, {144, 166}, {8, 120}, {4, 70}});
     armour(cr, hull, w, h, base, 51);
     for (double x : {170.0, 202.0, 234.0}) engine(cr, x, 16, 10);
     for (double x : {90.0, 314.0}) engine(cr, x, 62, 8);
@@ -407,15 +381,7 @@ Image boss4Lower() {
     Image image(w, h);
     Pen cr(image);
     const Color base = darker(kThemes[4].hull, 0.05);
-    Shape keel = [](cairo_t* c) {
-        cairo_move_to(c, 10, 4);
-        cairo_line_to(c, 250, 4);
-        cairo_line_to(c, 220, 100);
-        cairo_line_to(c, 160, 116);
-        cairo_line_to(c, 100, 116);
-        cairo_line_to(c, 40, 100);
-        cairo_close_path(c);
-    };
+    const Shape keel = outline({{10, 4}, {250, 4}, {220, 100}, {160, 116}, {100, 116}, {40, 100}});
     armour(cr, keel, w, h, base, 53);
     for (double x : {70.0, 190.0}) {
         turretTop(cr, x, 44, 15, 34, 2, darker(base, 0.1));
@@ -439,15 +405,7 @@ Image boss5Centre() {
     Image image(w, h);
     Pen cr(image);
     const Color base = kThemes[5].hull;
-    Shape hull = [](cairo_t* c) {
-        cairo_move_to(c, 50, 4);
-        cairo_line_to(c, 110, 4);
-        cairo_line_to(c, 156, 70);
-        cairo_line_to(c, 150, 246);
-        cairo_line_to(c, 10, 246);
-        cairo_line_to(c, 4, 70);
-        cairo_close_path(c);
-    };
+    const Shape hull = outline({{50, 4}, {110, 4}, {156, 70}, {150, 246}, {10, 246}, {4, 70}});
     armour(cr, hull, w, h, base, 61);
     for (double x : {62.0, 98.0}) engine(cr, x, 14, 11);
     // The gun's turntable in the middle.
@@ -471,14 +429,7 @@ Image boss5Wing(bool left) {
     {
         Pen cr(image);
         const Color base = darker(kThemes[5].hull, 0.05);
-        Shape wing = [](cairo_t* c) {
-            cairo_move_to(c, 186, 14);
-            cairo_line_to(c, 40, 40);
-            cairo_line_to(c, 4, 100);
-            cairo_line_to(c, 40, 150);
-            cairo_line_to(c, 186, 160);
-            cairo_close_path(c);
-        };
+        const Shape wing = outline({{186, 14}, {40, 40}, {4, 100}, {40, 150}, {186, 160}});
         armour(cr, wing, w, h, base, left ? 62 : 63);
         // Rocket launchers on the wing (they fire sideways).
         for (double x : {80.0, 130.0}) {
@@ -503,13 +454,7 @@ Image boss5Front() {
     Image image(w, h);
     Pen cr(image);
     const Color base = lighter(kThemes[5].hull, 0.05);
-    Shape nose = [](cairo_t* c) {
-        cairo_move_to(c, 10, 4);
-        cairo_line_to(c, 140, 4);
-        cairo_line_to(c, 120, 70);
-        cairo_line_to(c, 30, 70);
-        cairo_close_path(c);
-    };
+    const Shape nose = outline({{10, 4}, {140, 4}, {120, 70}, {30, 70}});
     armour(cr, nose, w, h, base, 64);
     barrels(cr, 75, 50, 1, 28, 0, base);
     cockpit(cr, 75, 26, 18, 10);
@@ -538,17 +483,8 @@ Image boss6Centre() {
     Image image(w, h);
     Pen cr(image);
     const Color base = kThemes[6].hull;
-    Shape hull = [](cairo_t* c) {
-        cairo_move_to(c, 40, 4);
-        cairo_line_to(c, 130, 4);
-        cairo_line_to(c, 166, 60);
-        cairo_line_to(c, 166, 200);
-        cairo_line_to(c, 120, 256);
-        cairo_line_to(c, 50, 256);
-        cairo_line_to(c, 4, 200);
-        cairo_line_to(c, 4, 60);
-        cairo_close_path(c);
-    };
+    const Shape hull =
+        outline({{40, 4}, {130, 4}, {166, 60}, {166, 200}, {120, 256}, {50, 256}, {4, 200}, {4, 60}});
     armour(cr, hull, w, h, base, 71);
     for (double x : {55.0, 85.0, 115.0}) engine(cr, x, 16, 10);
     Shape tower = [](cairo_t* c) { roundedRect(c, 55, 60, 60, 70, 12); };
@@ -564,14 +500,7 @@ Image boss6Wing(bool left) {
     {
         Pen cr(image);
         const Color base = darker(kThemes[6].hull, 0.05);
-        Shape wing = [](cairo_t* c) {
-            cairo_move_to(c, 154, 10);
-            cairo_line_to(c, 30, 40);
-            cairo_line_to(c, 4, 120);
-            cairo_line_to(c, 30, 190);
-            cairo_line_to(c, 154, 170);
-            cairo_close_path(c);
-        };
+        const Shape wing = outline({{154, 10}, {30, 40}, {4, 120}, {30, 190}, {154, 170}});
         armour(cr, wing, w, h, base, left ? 73 : 74);
         engine(cr, 90, 32, 10);
         engine(cr, 50, 46, 8);
@@ -609,17 +538,8 @@ Image boss7Base() {
     Image image(w, h);
     Pen cr(image);
     const Color base = kThemes[7].hull;
-    Shape hull = [](cairo_t* c) {
-        cairo_move_to(c, 160, 6);
-        cairo_line_to(c, 280, 6);
-        cairo_line_to(c, 436, 120);
-        cairo_line_to(c, 420, 230);
-        cairo_line_to(c, 300, 346);
-        cairo_line_to(c, 140, 346);
-        cairo_line_to(c, 20, 230);
-        cairo_line_to(c, 4, 120);
-        cairo_close_path(c);
-    };
+    const Shape hull =
+        outline({{160, 6}, {280, 6}, {436, 120}, {420, 230}, {300, 346}, {140, 346}, {20, 230}, {4, 120}});
     armour(cr, hull, w, h, base, 81);
     for (double x : {170.0, 205.0, 235.0, 270.0}) engine(cr, x, 18, 12);
     for (double x : {70.0, 370.0}) engine(cr, x, 120, 10);
@@ -659,14 +579,8 @@ Image drone() {
         roundedRect(cr, w / 2.0 + side * 5 - 2.2, pivot, 4.4, 40, 2);
         shadedFill(cr, w / 2.0 + side * 5 - 2.2, 0, w / 2.0 + side * 5 + 2.2, 0, darker(base, 0.3), 1.0);
     }
-    Shape body = [w, pivot](cairo_t* c) {
-        cairo_move_to(c, w / 2.0, 1);
-        cairo_line_to(c, w - 2, pivot + 4);
-        cairo_line_to(c, w - 8, pivot + 18);
-        cairo_line_to(c, 8, pivot + 18);
-        cairo_line_to(c, 2, pivot + 4);
-        cairo_close_path(c);
-    };
+    const Shape body = outline(
+        {{w / 2.0, 1}, {w - 2.0, pivot + 4.0}, {w - 8.0, pivot + 18.0}, {8, pivot + 18.0}, {2, pivot + 4.0}});
     armour(cr, body, w, h, base, 83);
     light(cr, w / 2.0, pivot + 4, kThemes[7].trim);
     return image;

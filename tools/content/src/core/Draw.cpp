@@ -74,7 +74,11 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_close_path(cr);
 }
 
-void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+void polygon(cairo_t* cr, std::initializer_list<Point> points) {
+    polygon(cr, std::span<const Point>(points.begin(), points.size()));
+}
+
+void polygon(cairo_t* cr, std::span<const Point> points) {
     bool first = true;
     for (const auto& [x, y] : points) {
         if (first)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -36,7 +37,9 @@ void radial2(cairo_t* cr, double fx, double fy, double r0, double cx, double cy,
 // Paths.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
+using Point = std::pair<double, double>;
+void polygon(cairo_t* cr, std::span<const Point> points);
+void polygon(cairo_t* cr, std::initializer_list<Point> points);
 // A shape symmetric about x = cx: the points of its right half from top to bottom, mirrored back up the left.
 void mirroredPolygon(cairo_t* cr, double cx, std::initializer_list<std::pair<double, double>> rightHalf);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
