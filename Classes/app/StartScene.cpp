@@ -1,9 +1,8 @@
 #include "app/StartScene.h"
 
-#include <cstdio>
-
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -65,7 +64,7 @@ void StartScene::LoadImageResource() {
 }
 
 void StartScene::loadingCallBack(vx::Texture*) {
-    std::fputs("loadingCallBack\n", stderr);
+    vx::logLine("loadingCallBack");
 }
 
 void StartScene::loadingCallBackComplete(vx::Texture*) {

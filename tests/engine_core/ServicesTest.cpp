@@ -71,12 +71,11 @@ TEST_F(HostBridgeTest, FailedLookupIsReportedAndNothingIsCalled) {
     EXPECT_FALSE(bridge.callStatic(host, "rateGame"));
 }
 
-TEST(AudioService, NullBackendRecordsEveryCallAndItsState) {
-    Audio::install(nullptr);  // back to the recording backend
-    auto* audio = dynamic_cast<NullAudio*>(&Audio::get());
-    ASSERT_NE(audio, nullptr);
+// Play, pause, resume, volumes out of range, an effect, stop: what both silent services must track.
+void expectSilentServiceState(SilentAudio* audio) {
     audio->playMusic("sounds/MainUI.ogg", true);
     EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_EQ(audio->currentMusic(), "sounds/MainUI.ogg");
     audio->pauseMusic();
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_TRUE(audio->isMusicPaused());
@@ -90,6 +89,20 @@ TEST(AudioService, NullBackendRecordsEveryCallAndItsState) {
     audio->stopMusic(true);
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_EQ(audio->currentMusic(), "");
+}
+
+TEST(AudioService, SilentBackendTracksTheMusicStateAndNothingElse) {
+    SilentAudio audio;
+    expectSilentServiceState(&audio);
+    audio.pauseMusic();  // nothing playing: nothing to pause
+    EXPECT_FALSE(audio.isMusicPaused());
+}
+
+TEST(AudioService, NullBackendRecordsEveryCallAndItsState) {
+    Audio::install(nullptr);  // back to the recording backend
+    auto* audio = dynamic_cast<NullAudio*>(&Audio::get());
+    ASSERT_NE(audio, nullptr);
+    expectSilentServiceState(audio);
 
     std::vector<std::string> ops;
     for (const auto& c : audio->calls()) ops.push_back(c.op);

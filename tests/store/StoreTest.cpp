@@ -250,6 +250,13 @@ const DamageCase kDamageCases[] = {
     {"bad_bool_with_backup", "<profile><bool key=\"level\" value=\"maybe\"/></profile>", kGoodBackup, 4,
      "backup"},
     {"missing_key_with_backup", "<profile><int value=\"3\"/></profile>", kGoodBackup, 4, "backup"},
+    // Floats are read strictly and in the "C" locale whatever the host process set.
+    {"float_decimal_comma_with_backup", "<profile><float key=\"level\" value=\"0,5\"/></profile>",
+     kGoodBackup, 4, "backup"},
+    {"float_overflow_with_backup", "<profile><float key=\"level\" value=\"1e99\"/></profile>",
+     kGoodBackup, 4, "backup"},
+    {"float_leading_plus_with_backup", "<profile><float key=\"level\" value=\"+0.5\"/></profile>",
+     kGoodBackup, 4, "backup"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoreDamage, ::testing::ValuesIn(kDamageCases),

@@ -26,8 +26,35 @@ public:
     virtual void shutdown() = 0;
 };
 
-// Records every call, so tests can check what played; plays nothing.
-class NullAudio : public AudioService {
+// Plays nothing and keeps only what a player could ask about (the track, whether it plays, the
+// volumes): its memory never grows, so a phone build can run on it for hours.
+class SilentAudio : public AudioService {
+public:
+    void preloadMusic(const std::string&) override {}
+    void playMusic(const std::string& file, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic(bool releaseData) override;
+    bool isMusicPlaying() const override { return playing_ && !paused_; }
+    void preloadEffect(const std::string&) override {}
+    void playEffect(const std::string&) override {}
+    void setMusicVolume(float v) override;
+    void setEffectVolume(float v) override;
+    float getMusicVolume() const override { return musicVolume_; }
+    float getEffectVolume() const override { return effectVolume_; }
+    void shutdown() override {}
+
+    const std::string& currentMusic() const { return music_; }
+    bool isMusicPaused() const { return paused_; }
+
+private:
+    std::string music_;
+    bool playing_ = false, paused_ = false;
+    float musicVolume_ = 1.0f, effectVolume_ = 1.0f;
+};
+
+// The same, recording every call, so tests can check what played.
+class NullAudio : public SilentAudio {
 public:
     struct Call {
         std::string op;    // "preloadMusic", "playMusic", "pauseMusic", ...
@@ -40,26 +67,20 @@ public:
     void pauseMusic() override;
     void resumeMusic() override;
     void stopMusic(bool releaseData) override;
-    bool isMusicPlaying() const override { return playing_ && !paused_; }
     void preloadEffect(const std::string& file) override { record("preloadEffect", file); }
     void playEffect(const std::string& file) override { record("playEffect", file); }
     void setMusicVolume(float v) override;
     void setEffectVolume(float v) override;
-    float getMusicVolume() const override { return musicVolume_; }
-    float getEffectVolume() const override { return effectVolume_; }
     void shutdown() override { record("shutdown", ""); }
 
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
-    const std::string& currentMusic() const { return music_; }
-    bool isMusicPaused() const { return paused_; }
 
 private:
-    void record(const char* op, const std::string& file, float value = 0) { calls_.push_back({op, file, value}); }
+    void record(const char* op, const std::string& file, float value = 0) {
+        calls_.push_back({op, file, value});
+    }
     std::vector<Call> calls_;
-    std::string music_;
-    bool playing_ = false, paused_ = false;
-    float musicVolume_ = 1.0f, effectVolume_ = 1.0f;
 };
 
 // The process's audio service; a NullAudio until the host installs a real one.

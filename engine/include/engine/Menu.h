@@ -32,6 +32,7 @@ class MenuItem : public Node {
     static MenuItem* createWithFrames(const std::string& normal, const std::string& selected,
                                       const std::string& disabled, MenuCallback callback);
 
+    using Node::init;  // the plain init() stays callable beside this one
     bool init(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
 
     virtual void setEnabled(bool enabled);
@@ -84,6 +85,7 @@ class MenuItem : public Node {
 class ToggleItem : public MenuItem {
   public:
     static ToggleItem* create(std::vector<MenuItem*> items, MenuCallback callback);
+    using Node::init;  // the plain init() stays callable beside this one
     bool init(std::vector<MenuItem*> items, MenuCallback callback);
 
     void setSelectedIndex(unsigned index);

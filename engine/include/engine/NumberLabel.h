@@ -15,6 +15,7 @@ class NumberLabel : public Node {
 public:
     static NumberLabel* create(const std::string& text, const std::string& charMapFile, int glyphWidth,
                                int glyphHeight, char firstChar);
+    using Node::init;  // the plain init() stays callable beside this one
     bool init(const std::string& text, const std::string& charMapFile, int glyphWidth, int glyphHeight,
               char firstChar);
 

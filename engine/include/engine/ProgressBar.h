@@ -16,6 +16,7 @@ public:
 
     static ProgressBar* create(Sprite* picture, Style style = Style::HorizontalFromLeft);
     static ProgressBar* createWithFrame(const std::string& frameName, Style style = Style::HorizontalFromLeft);
+    using Node::init;  // the plain init() stays callable beside this one
     bool init(Sprite* picture, Style style);
 
     // Clamped to 0..100.

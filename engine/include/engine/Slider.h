@@ -20,6 +20,7 @@ public:
 
     static Slider* create(const std::string& trackFrame, const std::string& progressFrame,
                           const std::string& thumbFrame);
+    using Node::init;  // the plain init() stays callable beside this one
     bool init(const std::string& trackFrame, const std::string& progressFrame, const std::string& thumbFrame);
 
     void setMinimumValue(float v);

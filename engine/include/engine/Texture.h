@@ -26,7 +26,6 @@ public:
 private:
     friend class TextureCache;
     std::string path_;
-    std::string file_;  // where it was decoded from, for reloads
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     unsigned generation_ = 0;
@@ -37,11 +36,12 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // Root folder of the content; default $VX_RESOURCES if set, else the build's Resources folder.
-    // Names are relative paths below it: absolute names and ".." are refused with one stderr line
+    // The content's root (a folder or a .zip), as Resources keeps it; default $VX_RESOURCES if set.
+    // Names are relative paths below it: absolute names and ".." are refused with one log line
     // (fullPath gives "" for them).
     void setResourceRoot(std::string root);
-    const std::string& resourceRoot() const { return root_; }
+    std::string resourceRoot() const;
+    // Where a name is read from, for messages.
     std::string fullPath(const std::string& name) const;
 
     // Loads now (or returns the cached one); null with one stderr line when the file is missing or bad.
@@ -82,7 +82,6 @@ public:
 private:
     TextureCache();
     struct Loader;
-    std::string root_;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
     std::unique_ptr<Loader> loader_;
     bool keepPixels_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/Director.h"
 #include "engine/FramePicture.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace vx {
@@ -189,8 +190,8 @@ const GlesRenderer::Uploaded& GlesRenderer::uploadFor(const Texture& texture) {
     }
     entry.record(texture, pixels);
     if (glGetError() != GL_NO_ERROR) {
-        std::fprintf(stderr, "vantorix: cannot upload texture \"%s\" (%dx%d) to the GPU\n", texture.path().c_str(),
-                     texture.width(), texture.height());
+        logFormat("vantorix: cannot upload texture \"%s\" (%dx%d) to the GPU", texture.path().c_str(),
+                  texture.width(), texture.height());
         glDeleteTextures(1, &entry.name);
         entry.name = 0;
         return entry;

@@ -4,9 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <vector>
 
-#include "engine/Texture.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/sdl/QuietStderr.h"
 
 namespace vx {
@@ -27,8 +28,15 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
-std::string resourcePath(const std::string& file) {
-    return TextureCache::shared().fullPath(file);
+// A content file as an SDL stream over `bytes`, which must outlive it; null (with SDL's error
+// set) when the file cannot be read.
+SDL_RWops* openContent(const std::string& file, std::vector<unsigned char>& bytes) {
+    std::string error;
+    if (!Resources::read(file, bytes, error)) {
+        SDL_SetError("%s", error.c_str());
+        return nullptr;
+    }
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
         }
     }
     if (!opened) {
-        std::fprintf(stderr, "vantorix: no audio device (%s); playing without sound\n", SDL_GetError());
+        logFormat("vantorix: no audio device (%s); playing without sound", SDL_GetError());
         return audio;
     }
     Mix_AllocateChannels(kMixChannels);
@@ -75,7 +83,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::reportOnce(const std::string& file, const char* what) {
     if (reported_.insert(file).second) {
-        std::fprintf(stderr, "vantorix: cannot load %s \"%s\": %s\n", what, resourcePath(file).c_str(),
+        logFormat("vantorix: cannot load %s \"%s\": %s", what, Resources::locate(file).c_str(),
                      Mix_GetError());
     }
 }
@@ -84,8 +92,15 @@ Mix_Music* SdlAudio::musicData(const std::string& file) {
     if (!deviceOpen_) return nullptr;
     auto it = musics_.find(file);
     if (it != musics_.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(resourcePath(file).c_str());
-    if (!music) reportOnce(file, "music");
+    // The stream decodes as it plays, so the file's bytes stay with the track.
+    std::vector<unsigned char> bytes;
+    SDL_RWops* stream = openContent(file, bytes);
+    Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
+    if (music) {
+        musicBytes_[file] = std::move(bytes);
+    } else {
+        reportOnce(file, "music");
+    }
     musics_.emplace(file, music);  // a failure is remembered too: no retry, no log per call
     return music;
 }
@@ -94,7 +109,9 @@ Mix_Chunk* SdlAudio::effectData(const std::string& file) {
     if (!deviceOpen_) return nullptr;
     auto it = effects_.find(file);
     if (it != effects_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(resourcePath(file).c_str());
+    std::vector<unsigned char> bytes;
+    SDL_RWops* stream = openContent(file, bytes);
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) reportOnce(file, "sound");
     effects_.emplace(file, chunk);
     return chunk;
@@ -144,6 +161,7 @@ void SdlAudio::stopMusic(bool releaseData) {
             if (it != musics_.end()) {
                 if (it->second) Mix_FreeMusic(it->second);
                 musics_.erase(it);
+                musicBytes_.erase(music_);
             }
         }
     }
@@ -186,6 +204,7 @@ void SdlAudio::shutdown() {
         if (chunk) Mix_FreeChunk(chunk);
     }
     musics_.clear();
+    musicBytes_.clear();
     effects_.clear();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();

@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace vx {
@@ -54,8 +54,8 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
             entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               texture.width(), texture.height());
             if (!entry.texture) {
-                std::fprintf(stderr, "vantorix: cannot upload texture \"%s\" (%dx%d): %s\n",
-                             texture.path().c_str(), texture.width(), texture.height(), SDL_GetError());
+                logFormat("vantorix: cannot upload texture \"%s\" (%dx%d): %s", texture.path().c_str(),
+                          texture.width(), texture.height(), SDL_GetError());
             }
         }
         if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), texture.width() * 4);

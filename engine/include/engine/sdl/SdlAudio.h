@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/sdl/MixLimiter.h"
@@ -57,6 +58,7 @@ class SdlAudio : public AudioService {
     bool deviceOpen_ = false;
     std::unique_ptr<MixLimiter> limiter_;  // used by the mixer's thread while the device is open
     std::unordered_map<std::string, Mix_Music*> musics_;
+    std::unordered_map<std::string, std::vector<unsigned char>> musicBytes_;  // what each track streams from
     std::unordered_map<std::string, Mix_Chunk*> effects_;
     std::unordered_set<std::string> reported_;  // files already named in a load failure
     std::string music_;

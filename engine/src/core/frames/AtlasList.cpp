@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <unordered_set>
+#include <vector>
+
+#include "engine/Resources.h"
 
 namespace vx {
 
@@ -84,10 +87,12 @@ bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& 
 
 }  // namespace
 
-bool readAtlasList(const std::string& path, AtlasList& out, std::string& error) {
+bool readAtlasList(const std::string& name, AtlasList& out, std::string& error) {
+    std::vector<unsigned char> bytes;
+    if (!Resources::read(name, bytes, error)) return false;
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
-        error = doc.ErrorID() == tinyxml2::XML_ERROR_FILE_NOT_FOUND ? "no such file" : doc.ErrorStr();
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS) {
+        error = doc.ErrorStr();
         return false;
     }
     const XMLElement* plist = doc.RootElement();

@@ -17,7 +17,7 @@ struct AtlasList {
     std::vector<AtlasListFrame> frames;
 };
 
-// Reads the list at `path`; false with `error` set (one line, no path) when it is missing or malformed.
-bool readAtlasList(const std::string& path, AtlasList& out, std::string& error);
+// Reads the content file `name`; false with `error` set (one line, no path) when it is missing or malformed.
+bool readAtlasList(const std::string& name, AtlasList& out, std::string& error);
 
 }  // namespace vx

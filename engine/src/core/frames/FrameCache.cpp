@@ -6,6 +6,7 @@
 #include "core/frames/AtlasList.h"
 #include "core/frames/NumberedName.h"
 #include "core/texture/ResourceName.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace vx {
@@ -25,8 +26,7 @@ FrameCache& FrameCache::shared() {
 bool FrameCache::addFrames(const std::string& plistName, const std::string& textureName) {
     const std::string listName = normalizedResourceName(plistName);
     if (listName.empty()) {
-        std::fprintf(stderr,
-                     "vx: refusing atlas name \"%s\": not a relative path inside the resource folder\n",
+        logFormat("vx: refusing atlas name \"%s\": not a relative path inside the resource folder",
                      plistName.c_str());
         return false;
     }
@@ -35,14 +35,14 @@ bool FrameCache::addFrames(const std::string& plistName, const std::string& text
     TextureCache& textures = TextureCache::shared();
     AtlasList list;
     std::string error;
-    if (!readAtlasList(textures.fullPath(listName), list, error)) {
-        std::fprintf(stderr, "vx: atlas \"%s\" not loaded: %s\n", listName.c_str(), error.c_str());
+    if (!readAtlasList(listName, list, error)) {
+        logFormat("vx: atlas \"%s\" not loaded: %s", listName.c_str(), error.c_str());
         return false;
     }
     const std::string imageName = textureName.empty() ? resourceFolder(listName) + list.texture : textureName;
     Texture* texture = textures.addImage(imageName, &error);
     if (!texture) {
-        std::fprintf(stderr, "vx: atlas \"%s\" not loaded: %s\n", listName.c_str(), error.c_str());
+        logFormat("vx: atlas \"%s\" not loaded: %s", listName.c_str(), error.c_str());
         return false;
     }
 
@@ -68,14 +68,11 @@ bool FrameCache::addFrames(const std::string& plistName, const std::string& text
         ++added;
     }
     if (outside > 0) {
-        std::fprintf(
-            stderr, "vx: atlas \"%s\": %zu frame(s) outside its %dx%d image skipped (first \"%s\")\n",
+        logFormat("vx: atlas \"%s\": %zu frame(s) outside its %dx%d image skipped (first \"%s\")",
             listName.c_str(), outside, texture->width(), texture->height(), firstOutside->name.c_str());
     }
     if (taken > 0) {
-        std::fprintf(
-            stderr,
-            "vx: atlas \"%s\": %zu frame name(s) already registered by another atlas kept as they were\n",
+        logFormat("vx: atlas \"%s\": %zu frame name(s) already registered by another atlas kept as they were",
             listName.c_str(), taken);
     }
     loadedLists_.push_back(listName);
@@ -90,7 +87,7 @@ SpriteFrame* FrameCache::frame(const std::string& name) const {
 std::vector<SpriteFrame*> FrameCache::sequence(const char* format, int first, int limit) const {
     std::vector<SpriteFrame*> out;
     if (!isNumberedNameFormat(format)) {
-        std::fprintf(stderr, "vx: picture sequence format \"%s\" needs exactly one integer conversion\n",
+        logFormat("vx: picture sequence format \"%s\" needs exactly one integer conversion",
                      format ? format : "(null)");
         return out;
     }

@@ -1,10 +1,10 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/actions/ActionManager.h"
 #include "core/scheduler/Scheduler.h"
+#include "engine/Log.h"
 
 namespace vx {
 
@@ -55,12 +55,12 @@ void Node::addChild(Node* child) {
 void Node::addChild(Node* child, int zOrder) {
     if (!child) return;
     if (child->parent_) {
-        std::fprintf(stderr, "vx: addChild ignored: the node already has a parent\n");
+        logFormat("vx: addChild ignored: the node already has a parent");
         return;
     }
     for (const Node* up = this; up; up = up->parent_) {
         if (up == child) {
-            std::fprintf(stderr, "vx: addChild ignored: a node cannot hold itself or its ancestor\n");
+            logFormat("vx: addChild ignored: a node cannot hold itself or its ancestor");
             return;
         }
     }

@@ -1,7 +1,8 @@
 #include "engine/Object.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "engine/Log.h"
 
 namespace vx {
 
@@ -27,7 +28,7 @@ Object::~Object() {
 
 void Object::release() {
     if (refs_ <= 0) {
-        std::fprintf(stderr, "vx: release() of an object that has no reference left\n");
+        logFormat("vx: release() of an object that has no reference left");
         return;
     }
     if (--refs_ == 0) {

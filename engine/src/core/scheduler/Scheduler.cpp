@@ -1,9 +1,9 @@
 #include "core/scheduler/Scheduler.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace vx {
@@ -28,7 +28,7 @@ Scheduler::Entry* Scheduler::find(const Node* node, const void* key, std::size_t
 void Scheduler::schedule(Node* node, const void* key, std::size_t keySize, std::function<void(float)> fn) {
     if (!node || !fn || find(node, key, keySize)) return;
     if (keySize > kMaxKey) {
-        std::fprintf(stderr, "vx: scheduled function key of %zu bytes is cut to %zu\n", keySize, kMaxKey);
+        logFormat("vx: scheduled function key of %zu bytes is cut to %zu", keySize, kMaxKey);
     }
     Entry e;
     e.node = node;

@@ -17,38 +17,62 @@ std::unique_ptr<AudioService>& service() {
 
 }  // namespace
 
-void NullAudio::playMusic(const std::string& file, bool loop) {
-    record("playMusic", file, loop ? 1.0f : 0.0f);
+void SilentAudio::playMusic(const std::string& file, bool) {
     music_ = file;
     playing_ = true;
     paused_ = false;
 }
 
-void NullAudio::pauseMusic() {
-    record("pauseMusic", "");
+void SilentAudio::pauseMusic() {
     if (playing_) paused_ = true;
 }
 
-void NullAudio::resumeMusic() {
-    record("resumeMusic", "");
+void SilentAudio::resumeMusic() {
     paused_ = false;
 }
 
-void NullAudio::stopMusic(bool releaseData) {
-    record("stopMusic", "", releaseData ? 1.0f : 0.0f);
+void SilentAudio::stopMusic(bool) {
     playing_ = false;
     paused_ = false;
     music_.clear();
 }
 
-void NullAudio::setMusicVolume(float v) {
+void SilentAudio::setMusicVolume(float v) {
     musicVolume_ = clampVolume(v);
-    record("setMusicVolume", "", musicVolume_);
+}
+
+void SilentAudio::setEffectVolume(float v) {
+    effectVolume_ = clampVolume(v);
+}
+
+void NullAudio::playMusic(const std::string& file, bool loop) {
+    record("playMusic", file, loop ? 1.0f : 0.0f);
+    SilentAudio::playMusic(file, loop);
+}
+
+void NullAudio::pauseMusic() {
+    record("pauseMusic", "");
+    SilentAudio::pauseMusic();
+}
+
+void NullAudio::resumeMusic() {
+    record("resumeMusic", "");
+    SilentAudio::resumeMusic();
+}
+
+void NullAudio::stopMusic(bool releaseData) {
+    record("stopMusic", "", releaseData ? 1.0f : 0.0f);
+    SilentAudio::stopMusic(releaseData);
+}
+
+void NullAudio::setMusicVolume(float v) {
+    SilentAudio::setMusicVolume(v);
+    record("setMusicVolume", "", getMusicVolume());
 }
 
 void NullAudio::setEffectVolume(float v) {
-    effectVolume_ = clampVolume(v);
-    record("setEffectVolume", "", effectVolume_);
+    SilentAudio::setEffectVolume(v);
+    record("setEffectVolume", "", getEffectVolume());
 }
 
 AudioService& Audio::get() {

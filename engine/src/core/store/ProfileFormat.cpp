@@ -1,8 +1,15 @@
 #include "core/store/ProfileFormat.h"
 
 #include <charconv>
+#include <cctype>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include <locale.h>
 
 #include <tinyxml2.h>
 
@@ -32,21 +39,36 @@ std::string floatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-template <typename Number>
-bool parseNumber(const char* text, Number& out) {
+bool parseInt(const char* text, int& out) {
     const char* end = text + std::strlen(text);
     const auto result = std::from_chars(text, end, out);
     return result.ec == std::errc() && result.ptr == end;
 }
 
+// The phone's C++ library has no from_chars for float, so both builds read floats this one way:
+// strtof in the "C" locale (a host such as the JVM may have set a locale with a decimal comma),
+// held to from_chars' strictness: no leading blank or '+', the whole text, no overflow.
+bool parseFloat(const char* text, float& out) {
+    if (*text == '\0' || *text == '+' || std::isspace(static_cast<unsigned char>(*text))) return false;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char* end = nullptr;
+    errno = 0;
+    const float value = strtof_l(text, &end, cLocale);
+    if (end == text || *end != '\0') return false;
+    // Underflow to a subnormal still reads back the very value we wrote.
+    if (errno == ERANGE && (std::isinf(value) || value == 0.0f)) return false;
+    out = value;
+    return true;
+}
+
 bool parseValue(const char* name, const char* text, Store::Value& out) {
     if (std::strcmp(name, "int") == 0) {
         out.type = Store::Type::Int;
-        return parseNumber(text, out.i);
+        return parseInt(text, out.i);
     }
     if (std::strcmp(name, "float") == 0) {
         out.type = Store::Type::Float;
-        return parseNumber(text, out.f);
+        return parseFloat(text, out.f);
     }
     out.type = Store::Type::Bool;
     if (std::strcmp(text, "true") == 0) {

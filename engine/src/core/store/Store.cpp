@@ -1,12 +1,12 @@
 #include "engine/Store.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "core/store/ProfileDisk.h"
 #include "core/store/ProfileFormat.h"
+#include "engine/Log.h"
 
 namespace vx {
 
@@ -104,14 +104,14 @@ void Store::ensureLoaded() {
     std::string backupWhy;
     if (store::readWholeFile(backup, backupText, backupWhy) == store::ReadStatus::Ok &&
         store::parseProfile(backupText, values_, backupWhy)) {
-        std::fprintf(stderr, "profile: %s is unreadable (%s), %s; loaded the backup %s\n", path_.c_str(),
+        logFormat("profile: %s is unreadable (%s), %s; loaded the backup %s", path_.c_str(),
                      why.c_str(), kept.c_str(), backup.c_str());
         // Not yet on disk under the real name, so the next flush must write it.
         dirty_ = true;
         return;
     }
     values_.clear();
-    std::fprintf(stderr, "profile: %s is unreadable (%s), %s; no usable backup, starting an empty profile\n",
+    logFormat("profile: %s is unreadable (%s), %s; no usable backup, starting an empty profile",
                  path_.c_str(), why.c_str(), kept.c_str());
 }
 
@@ -170,7 +170,7 @@ bool Store::flush() {
     // Only a file we know to be sound may replace the backup.
     const std::string backup = fileIsGood_ ? backupOf(path_) : std::string();
     if (!store::replaceFileAtomically(path_, store::formatProfile(values_), backup, why)) {
-        std::fprintf(stderr, "profile: could not save %s: %s\n", path_.c_str(), why.c_str());
+        logFormat("profile: could not save %s: %s", path_.c_str(), why.c_str());
         return false;
     }
     dirty_ = false;

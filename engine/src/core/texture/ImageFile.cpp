@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <thread>
+
+#include "engine/Resources.h"
 
 namespace vx {
 
@@ -17,29 +16,12 @@ namespace {
 // Far above any atlas the game ships; stops a hostile header from asking for gigabytes.
 constexpr int kMaxSide = 16384;
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
-    unsigned char buffer[64 * 1024];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    if (std::ferror(file.get())) {
-        error = "read error";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-DecodedImage decodeImageFile(const std::string& path) {
+DecodedImage decodeImageFile(const std::string& name) {
     DecodedImage image;
     std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes, image.error)) return image;
+    if (!Resources::read(name, bytes, image.error)) return image;
     if (bytes.empty()) {
         image.error = "empty file";
         return image;
@@ -66,15 +48,15 @@ DecodedImage decodeImageFile(const std::string& path) {
     return image;
 }
 
-std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& paths) {
-    std::vector<DecodedImage> images(paths.size());
+std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& names) {
+    std::vector<DecodedImage> images(names.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) images[i] = decodeImageFile(paths[i]);
+        for (std::size_t i; (i = next.fetch_add(1)) < names.size();) images[i] = decodeImageFile(names[i]);
     };
     // A reload blocks the frame it happens in: spread it over a few cores.
     const std::size_t helpers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, paths.size()});
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, names.size()});
     std::vector<std::thread> threads;
     for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
     work();

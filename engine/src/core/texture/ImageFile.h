@@ -14,10 +14,10 @@ struct DecodedImage {
     bool ok() const { return error.empty(); }
 };
 
-// Reads and decodes a PNG or JPEG file. Safe to call from any thread.
-DecodedImage decodeImageFile(const std::string& path);
+// Reads a PNG or JPEG content file by resource name and decodes it. Safe to call from any thread.
+DecodedImage decodeImageFile(const std::string& name);
 
-// Decodes many files at once on a few threads; results in the order of `paths`.
-std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& paths);
+// Decodes many files at once on a few threads; results in the order of `names`.
+std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& names);
 
 }  // namespace vx

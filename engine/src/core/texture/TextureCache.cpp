@@ -1,9 +1,8 @@
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/texture/ImageFile.h"
 #include "core/texture/ResourceName.h"
 #include "core/texture/TextureLoader.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Texture.h"
 
 namespace vx {
@@ -19,11 +18,11 @@ std::string loadFailureMessage(const std::string& name, const std::string& reaso
 }
 
 void reportRefusedName(const std::string& name) {
-    std::fprintf(stderr, "vx: %s\n", refusedNameMessage(name).c_str());
+    logFormat("vx: %s", refusedNameMessage(name).c_str());
 }
 
 void reportLoadFailure(const std::string& name, const std::string& reason) {
-    std::fprintf(stderr, "vx: %s\n", loadFailureMessage(name, reason).c_str());
+    logFormat("vx: %s", loadFailureMessage(name, reason).c_str());
 }
 
 }  // namespace
@@ -33,25 +32,20 @@ TextureCache& TextureCache::shared() {
     return cache;
 }
 
-TextureCache::TextureCache() : loader_(std::make_unique<Loader>()) {
-    // Hosts set the root they found; tools and tests may name it in the environment.
-    const char* env = std::getenv("VX_RESOURCES");
-    if (env && *env) setResourceRoot(env);
-}
+TextureCache::TextureCache() : loader_(std::make_unique<Loader>()) {}
 
 TextureCache::~TextureCache() = default;
 
 void TextureCache::setResourceRoot(std::string root) {
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-    root_ = std::move(root);
+    Resources::setRoot(std::move(root));
+}
+
+std::string TextureCache::resourceRoot() const {
+    return Resources::root();
 }
 
 std::string TextureCache::fullPath(const std::string& name) const {
-    const std::string clean = normalizedResourceName(name);
-    if (clean.empty()) return {};
-    if (root_.empty()) return clean;
-    if (root_ == "/") return "/" + clean;
-    return root_ + "/" + clean;
+    return Resources::locate(name);
 }
 
 Texture* TextureCache::get(const std::string& name) const {
@@ -62,7 +56,7 @@ Texture* TextureCache::get(const std::string& name) const {
 Texture* TextureCache::addImage(const std::string& name) {
     std::string whyNot;
     Texture* texture = addImage(name, &whyNot);
-    if (!texture) std::fprintf(stderr, "vx: %s\n", whyNot.c_str());
+    if (!texture) logFormat("vx: %s", whyNot.c_str());
     return texture;
 }
 
@@ -73,15 +67,13 @@ Texture* TextureCache::addImage(const std::string& name, std::string* whyNot) {
         return nullptr;
     }
     if (const auto it = textures_.find(clean); it != textures_.end()) return it->second.get();
-    const std::string file = fullPath(clean);
-    DecodedImage image = decodeImageFile(file);
+    DecodedImage image = decodeImageFile(clean);
     if (!image.ok()) {
-        if (whyNot) *whyNot = loadFailureMessage(name, image.error + " (" + file + ")");
+        if (whyNot) *whyNot = loadFailureMessage(name, image.error + " (" + fullPath(clean) + ")");
         return nullptr;
     }
     auto texture = std::make_unique<Texture>();
     texture->path_ = clean;
-    texture->file_ = file;
     texture->width_ = image.width;
     texture->height_ = image.height;
     texture->pixels_ = std::move(image.pixels);
@@ -98,7 +90,7 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
     entry.done = std::move(done);
     // Refused and already cached names need no decoding but still complete in queue order.
     entry.ready = entry.name.empty() || textures_.count(entry.name) > 0;
-    if (!entry.ready) loader_->thread.submit(entry.id, fullPath(entry.name));
+    if (!entry.ready) loader_->thread.submit(entry.id, entry.name);
     loader_->pending.push_back(std::move(entry));
 }
 
@@ -128,7 +120,6 @@ void TextureCache::deliverCompletions() {
         } else if (entry.image.ok()) {
             auto owned = std::make_unique<Texture>();
             owned->path_ = entry.name;
-            owned->file_ = fullPath(entry.name);
             owned->width_ = entry.image.width;
             owned->height_ = entry.image.height;
             owned->pixels_ = std::move(entry.image.pixels);
@@ -151,17 +142,17 @@ void TextureCache::waitForLoader() {
 
 void TextureCache::reloadAll() {
     std::vector<Texture*> textures;
-    std::vector<std::string> files;
+    std::vector<std::string> names;
     for (auto& [name, texture] : textures_) {
         textures.push_back(texture.get());
-        files.push_back(texture->file_);
+        names.push_back(name);
     }
-    std::vector<DecodedImage> images = decodeImageFiles(files);
+    std::vector<DecodedImage> images = decodeImageFiles(names);
     for (std::size_t i = 0; i < textures.size(); ++i) {
         Texture& texture = *textures[i];
         if (!images[i].ok()) {
             // Keep the pixels we have: a picture that vanished from disk must not blank the screen.
-            reportLoadFailure(texture.path_, images[i].error + " (" + texture.file_ + ")" +
+            reportLoadFailure(texture.path_, images[i].error + " (" + fullPath(texture.path_) + ")" +
                                                  (texture.pixels_.empty() ? ", it cannot be drawn again"
                                                                           : ", keeping the previous pixels"));
             continue;
@@ -184,10 +175,10 @@ void TextureCache::uploaded(const Texture& texture) {
 const std::vector<uint8_t>& TextureCache::pixelsFor(const Texture& texture) {
     Texture* owned = get(texture.path());
     if (owned != &texture || !owned->pixels_.empty()) return texture.pixels();
-    DecodedImage image = decodeImageFile(owned->file_);
+    DecodedImage image = decodeImageFile(owned->path_);
     if (!image.ok() || image.width != owned->width_ || image.height != owned->height_) {
         reportLoadFailure(owned->path_, (image.ok() ? std::string("its size changed") : image.error) + " (" +
-                                            owned->file_ + "), cannot upload it again");
+                                            fullPath(owned->path_) + "), cannot upload it again");
         return owned->pixels_;
     }
     owned->pixels_ = std::move(image.pixels);

@@ -1,7 +1,7 @@
 #include <cstdint>
-#include <cstdio>
 
 #include "core/sprite/TexturedQuad.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
@@ -42,7 +42,7 @@ void MenuItem::replaceImage(Node*& slot, Node* image) {
     if (slot == image) return;
     if (image && image->getParent()) {
         // Drawn by its parent already; taking it would draw it twice.
-        std::fprintf(stderr, "vx: menu item picture ignored: it already belongs to another node\n");
+        logFormat("vx: menu item picture ignored: it already belongs to another node");
         image = nullptr;
     }
     if (image) image->retain();

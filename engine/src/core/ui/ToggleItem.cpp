@@ -1,5 +1,4 @@
-#include <cstdio>
-
+#include "engine/Log.h"
 #include "engine/Menu.h"
 
 namespace vx {
@@ -13,7 +12,7 @@ bool ToggleItem::init(std::vector<MenuItem*> items, MenuCallback callback) {
     for (MenuItem* item : items) {
         if (!item) continue;
         if (item->getParent()) {
-            std::fprintf(stderr, "vx: switch sub-item ignored: it already belongs to another node\n");
+            logFormat("vx: switch sub-item ignored: it already belongs to another node");
             continue;
         }
         item->retain();
