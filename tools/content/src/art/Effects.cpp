@@ -31,6 +31,35 @@ double smoothstep(double e0, double e1, double x) {
     return t * t * (3 - 2 * t);
 }
 
+// A piece of the wreck thrown out of a ground blast: an irregular shard that tumbles as it flies,
+// glowing at first and cooling to scorched metal, lit on one side and soft at its edge (a faint
+// smudge of smoke under it), so it reads as debris rather than a dead pixel. `shape` gives the
+// same shard on every frame of the blast.
+void fragment(cairo_t* cr, double x, double y, Scatter& shape, double t, double alpha) {
+    const double size = shape.range(2.8, 4.8), spin = shape.range(-6, 6), turn = shape.range(0, 2 * M_PI);
+    double k[5];
+    for (double& v : k) v = shape.range(0.6, 1.0);
+    if (alpha <= 0) return;
+    glow(cr, x, y + 0.8, size * 2.4, hex(0x1A120C, 0.3 * alpha));
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn + spin * t);
+    polygon(cr, {{size * k[0], 0},
+                 {size * 0.3 * k[1], size * 0.9 * k[1]},
+                 {-size * 0.8 * k[2], size * 0.5 * k[2]},
+                 {-size * 0.9 * k[3], -size * 0.4 * k[3]},
+                 {size * 0.2 * k[4], -size * 0.85 * k[4]}});
+    const double heat = std::clamp(1 - t * 2.5, 0.0, 1.0);
+    const Color lit = mix(hex(0x9C8466), hex(0xFFB85A), heat),
+                shade = mix(hex(0x2E241C), hex(0x8A3A12), heat);
+    linear(cr, -size, -size, size, size, {{0, withAlpha(lit, alpha)}, {1, withAlpha(shade, alpha)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x140E0A, 0.45 * alpha));
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // Billowing fire over rolling smoke, worked out per pixel from turbulent noise: the fireball swells
 // fast and cools from white through orange to red while the smoke grows, darkens and thins away.
 Image paintBlast(const Blast& b, int frame) {
@@ -104,9 +133,7 @@ Image paintBlast(const Blast& b, int frame) {
                 cairo_line_to(cr, x - std::cos(a) * 7, y - std::sin(a) * 7);
                 cairo_stroke(cr);
             } else {
-                setColor(cr, hex(0x2A2018, alpha * b.debris));
-                cairo_rectangle(cr, x - 2, y - 2, 4, 3.5);
-                cairo_fill(cr);
+                fragment(cr, x, y, d, t, alpha * b.debris);
             }
         }
     }
