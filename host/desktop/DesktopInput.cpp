@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kKeyTilt = 0.5;     // g per axis while a direction key is held
-constexpr double kStickDead = 0.15;  // of full deflection, against stick drift
 constexpr double kRestingZ = -1.0;   // the device lying flat
 
 bool isBackKey(SDL_Keycode key) {
@@ -67,9 +66,11 @@ void DesktopInput::end(SDL_FingerID finger, float windowX, float windowY, bool u
 
 void DesktopInput::endAllTouches() {
     while (!touches_.empty()) end(touches_.front().finger, 0, 0, true);
+    gamepad_.release();
 }
 
 bool DesktopInput::handle(const SDL_Event& event) {
+    if (gamepad_.handle(event)) return true;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
@@ -119,19 +120,6 @@ bool DesktopInput::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat && isBackKey(event.key.keysym.sym)) vx::InputDispatcher::shared().backKey();
             return isBackKey(event.key.keysym.sym);
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
-                gamepads_.push_back(pad);
-            return true;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            for (auto it = gamepads_.begin(); it != gamepads_.end(); ++it) {
-                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == event.cdevice.which) {
-                    SDL_GameControllerClose(*it);
-                    gamepads_.erase(it);
-                    break;
-                }
-            }
-            return true;
         case SDL_CONTROLLERBUTTONDOWN:
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
                 event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
@@ -146,7 +134,7 @@ bool DesktopInput::handle(const SDL_Event& event) {
 vx::Acceleration DesktopInput::tiltReading(int right, int up, double stickX, double stickY) {
     auto axis = [](int keys, double stick) {
         if (keys != 0) return keys > 0 ? kKeyTilt : -kKeyTilt;
-        if (std::fabs(stick) < kStickDead) return 0.0;
+        if (std::fabs(stick) < GamepadInput::kDeadZone) return 0.0;
         return std::clamp(stick, -1.0, 1.0) * kKeyTilt;
     };
     vx::Acceleration reading;
@@ -162,20 +150,12 @@ vx::Acceleration DesktopInput::tilt(double timestamp) const {
                       (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]);
     const int up =
         (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) - (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]);
-    // The stick pushed furthest among the connected gamepads.
-    double stickX = 0, stickY = 0;
-    for (SDL_GameController* pad : gamepads_) {
-        const double x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0;
-        const double y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0;
-        if (std::fabs(x) > std::fabs(stickX)) stickX = x;
-        if (std::fabs(y) > std::fabs(stickY)) stickY = y;
-    }
-    vx::Acceleration reading = tiltReading(right, up, stickX, stickY);
+    const vx::Vec2 stick = gamepad_.rawStick();
+    vx::Acceleration reading = tiltReading(right, up, stick.x, stick.y);
     reading.timestamp = timestamp;
     return reading;
 }
 
 void DesktopInput::closeGamepads() {
-    for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
-    gamepads_.clear();
+    gamepad_.close();
 }

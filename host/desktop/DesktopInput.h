@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "GamepadInput.h"
 #include "engine/Input.h"
 
 // Turns the desktop's input into what a phone would send: mouse and fingers become touches in
 // design points, Escape / Backspace / the back key / a gamepad's B or Back become the back key, and
-// the arrow keys, WASD or a gamepad's left stick tilt the "device".
+// the arrow keys, WASD or a gamepad's left stick tilt the "device". The gamepad's pointer, its A
+// button and its steering are GamepadInput's.
 class DesktopInput {
   public:
     // The window in its own coordinates, and the render output's pixels per coordinate (HiDPI
@@ -23,6 +25,7 @@ class DesktopInput {
     // Every touch in progress ends where it last was (the window lost focus or the app went away).
     void endAllTouches();
     void closeGamepads();
+    GamepadInput& gamepad() { return gamepad_; }
 
   private:
     struct ActiveTouch {
@@ -43,5 +46,5 @@ class DesktopInput {
     int windowWidth_ = 0, windowHeight_ = 0;
     std::vector<ActiveTouch> touches_;
     int nextTouchId_ = 0;
-    std::vector<SDL_GameController*> gamepads_;
+    GamepadInput gamepad_;
 };
