@@ -126,6 +126,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 if (text.empty()) p.fail(name + " needs a file name");
                 (name == "--record" ? o.recordPath : o.replayPath) = text;
             }
+        } else if (name == "--renderer") {
+            if (p.value(name, inlineValue, text)) {
+                if (text == "gles") {
+                    o.renderer = RendererChoice::Gles;
+                } else if (text == "sdl") {
+                    o.renderer = RendererChoice::Sdl;
+                } else {
+                    p.fail("--renderer takes gles or sdl, not " + quotedForMessage(text));
+                }
+            }
         } else if (name == "--lang") {
             if (p.value(name, inlineValue, text)) {
                 if (text == "en") {
@@ -207,6 +217,9 @@ std::string helpText() {
            "  --replay FILE           play a replay back, in a window to watch or headless to check; at the\n"
            "                          end it says whether the run ended as recorded (exit 1 if not)\n"
            "  --stretch               window: stretch the game over the whole window instead of a 3:5 area\n"
+           "  --renderer gles|sdl     draw with OpenGL ES 2 or with SDL's renderer (window default: gles;\n"
+           "                          headless screenshots: the software renderer unless gles is asked for,\n"
+           "                          which draws off-screen through EGL)\n"
            "  --timings               on stderr: the time to the first frame and to the end of loading, and "
            "in a\n"
            "                          window, at the end, the CPU time per drawn frame\n"

@@ -9,6 +9,10 @@ struct ScreenshotRequest {
     std::string path;
 };
 
+// What draws the frames: SDL's renderer (in a window SDL's accelerated one, headless the software
+// one) or the ES 2 renderer (in a window an OpenGL context of SDL's, headless an EGL off-screen one).
+enum class RendererChoice { Sdl, Gles };
+
 struct HostOptions {
     bool help = false;
     bool version = false;
@@ -25,6 +29,7 @@ struct HostOptions {
     std::optional<int> battlePlane;  // plane kind 0-5
     std::string recordPath;          // --record: write a replay of the run here
     std::string replayPath;          // --replay: play this replay back
+    std::optional<RendererChoice> renderer;  // unset: the window's default, software when headless
 };
 
 struct CommandLineResult {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "HeadlessFrames.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "RunReport.h"
@@ -21,7 +22,6 @@
 #include "engine/Store.h"
 #include "engine/Texture.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlRenderer.h"
 
 namespace {
 
@@ -93,15 +93,15 @@ int runHeadless(const HostOptions& options, GameSession& session) {
     if (!options.inputPath.empty() && !loadScript(options.inputPath, script)) return 2;
 
     // Pictures only when someone asked for one; the steps need no renderer.
-    std::unique_ptr<vx::OffscreenTarget> target;
-    std::unique_ptr<vx::SdlRenderer> renderer;
+    std::unique_ptr<HeadlessFrames> frames;
     if (!options.screenshots.empty()) {
-        target = std::make_unique<vx::OffscreenTarget>(kScreenWidth, kScreenHeight);
-        if (!target->isValid()) {
-            std::fprintf(stderr, "vantorix: cannot make an off-screen picture: %s\n", SDL_GetError());
+        std::string error;
+        frames = HeadlessFrames::open(options.renderer.value_or(RendererChoice::Sdl), kScreenWidth, kScreenHeight,
+                                      &error);
+        if (!frames) {
+            std::fprintf(stderr, "vantorix: %s\n", error.c_str());
             return 2;
         }
-        renderer = std::make_unique<vx::SdlRenderer>(target->renderer());
     }
 
     startHeadless(session);
@@ -118,11 +118,11 @@ int runHeadless(const HostOptions& options, GameSession& session) {
             if (!drawn) {
                 list.clear();
                 director.draw(list);
-                renderer->render(list, director.frameViewport());
+                frames->draw(list, director.frameViewport());
                 drawn = true;
             }
             std::string error;
-            if (!vx::saveRenderTargetPng(target->renderer(), shot.path, &error)) {
+            if (!frames->save(shot.path, &error)) {
                 std::fprintf(stderr, "vantorix: screenshot at frame %ld: %s\n", at, error.c_str());
                 exitCode = 1;
             }
@@ -130,7 +130,7 @@ int runHeadless(const HostOptions& options, GameSession& session) {
     };
 
     for (;; ++frame) {
-        if (renderer) takeScreenshots(frame);
+        if (frames) takeScreenshots(frame);
         if (frame >= options.frames || director.hasEnded() || session.replayStopped()) break;
         stepHeadless(frame, player, session);
     }

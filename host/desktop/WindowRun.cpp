@@ -24,7 +24,7 @@
 #include "engine/Texture.h"
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "WindowCanvas.h"
 
 namespace {
 
@@ -105,8 +105,7 @@ class Window {
     const HostOptions& options_;
     GameSession& session_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<vx::SdlRenderer> renderer_;
+    std::unique_ptr<WindowCanvas> canvas_;
     DesktopInput input_;
     vx::DrawList list_;
     bool quit_ = false;
@@ -119,8 +118,7 @@ class Window {
 
 Window::~Window() {
     input_.closeGamepads();
-    renderer_.reset();
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    canvas_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -148,13 +146,14 @@ bool Window::open() {
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     const WindowSize size = defaultWindowSize(usable.w, usable.h);
-    window_ = SDL_CreateWindow("Vantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const RendererChoice choice = options_.renderer.value_or(kWindowDefaultRenderer);
+    WindowCanvas::prepare(choice);
+    window_ = SDL_CreateWindow("Vantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowCanvas::windowFlags(choice));
     if (!window_) return false;
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer_) return false;
-    renderer_ = std::make_unique<vx::SdlRenderer>(sdlRenderer_);
+    canvas_ = WindowCanvas::open(choice, window_);
+    if (!canvas_) return false;
+    if (options_.timings) std::fprintf(stderr, "vantorix: drawing with %s\n", canvas_->describe().c_str());
 
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
@@ -165,7 +164,7 @@ bool Window::open() {
 
 void Window::updateDrawingArea() {
     int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    canvas_->outputSize(pixelW, pixelH);
     SDL_GetWindowSize(window_, &windowW, &windowH);
     if (windowW > 0 && windowH > 0) {
         input_.setWindowGeometry(windowW, windowH, static_cast<float>(pixelW) / windowW,
@@ -233,28 +232,28 @@ void Window::drawFrame() {
     vx::Director& director = vx::Director::shared();
     list_.clear();
     director.draw(list_);
-    renderer_->render(list_, director.frameViewport());
+    canvas_->draw(list_, director.frameViewport());
     if (screenshotWanted_) {
         screenshotWanted_ = false;
         const std::string path = screenshotPath(session_.profilePath());
         std::string error;
-        if (vx::saveRenderTargetPng(sdlRenderer_, path, &error)) {
+        if (canvas_->screenshot(path, &error)) {
             std::fprintf(stderr, "vantorix: screenshot saved to %s\n", path.c_str());
         } else {
             std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
         }
     }
-    SDL_RenderPresent(sdlRenderer_);
+    canvas_->present();
 }
 
 int Window::run() {
-    if (!open()) return noDisplay(window_ ? "SDL_CreateRenderer" : "SDL video");
+    if (!open()) return noDisplay(window_ ? "cannot draw in the window" : "SDL video");
 
     vx::Audio::install(vx::SdlAudio::open());
     session_.configure();
     hostLibraryLoaded(nullptr);
     int pixelW = 0, pixelH = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+    canvas_->outputSize(pixelW, pixelH);
     hostRendererInitialised(pixelW, pixelH);
     updateDrawingArea();
 
@@ -277,8 +276,8 @@ int Window::run() {
             if (event.type == SDL_KEYDOWN) handleKey(event.key);
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 // The device dropped every texture: the host's second renderer initialisation.
-                renderer_->forgetTextures();
-                SDL_GetRendererOutputSize(sdlRenderer_, &pixelW, &pixelH);
+                canvas_->deviceReset();
+                canvas_->outputSize(pixelW, pixelH);
                 hostRendererInitialised(pixelW, pixelH);
                 updateDrawingArea();
             }

@@ -153,4 +153,98 @@ TEST_F(GlesRendererTest, MapTilesMeetWithoutASeamAtAnyScale) {
     }
 }
 
+TEST_F(GlesRendererTest, OneDrawCallPerRunOfATextureAndLongRunsSplit) {
+    writePicture("a.png", 8, 8, patterned);
+    writePicture("b.png", 8, 8, patterned);
+    vx::Texture* a = texture("a.png");
+    vx::Texture* b = texture("b.png");
+    vx::DrawList list;
+    const vx::Texture* order[] = {a, a, a, b, a, nullptr, nullptr, a};
+    for (const vx::Texture* t : order) list.add(quad(t, 0, 0, 10, 10));
+    vx::GlesRenderer renderer(kWidth, kHeight);
+    ASSERT_TRUE(renderer.isValid()) << renderer.error();
+    renderer.render(list, {0, 0, kWidth, kHeight});
+    EXPECT_EQ(renderer.lastDrawCalls(), 5u);  // a x3, b, a, two solids, a
+    EXPECT_EQ(renderer.uploadedTextureCount(), 2u);
+
+    // More quads than 16-bit indices reach in one draw: split, and every one of them drawn.
+    vx::DrawList many;
+    for (int i = 0; i < 20000; ++i) many.add(quad(a, (i % 480) * 1.0f, (i / 480) * 10.0f, (i % 480) + 1.0f, (i / 480) * 10.0f + 10));
+    renderer.render(many, {0, 0, kWidth, kHeight});
+    EXPECT_EQ(renderer.lastDrawCalls(), 2u);
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(renderer.readPixels(rgba));
+    const std::size_t topRow = static_cast<std::size_t>(kHeight - 1 - 41 * 10 - 5) * kWidth;  // quad 19999's row
+    EXPECT_NE(rgba[(topRow + 319) * 4 + 3], 0);
+    EXPECT_EQ(rgba[(topRow + 479) * 4 + 0], 0);  // past the last quad: still black
+}
+
+// The decoded pixels go once the GPU has its copy; another renderer that needs them later gets them
+// decoded from the file again.
+TEST_F(GlesRendererTest, DropsTheDecodedPixelsOnceUploaded) {
+    writePicture("ground.png", 48, 80, [](int x, int y) { return std::array<int, 4>{x * 5, y * 3, 120, 255}; });
+    vx::DrawList list;
+    list.add(quad(texture("ground.png"), 0, 0, 480, 800));
+    vx::TextureCache& cache = vx::TextureCache::shared();
+    EXPECT_EQ(cache.decodedBytes(), 48u * 80 * 4);
+    const Frame first = gles(list);
+    EXPECT_EQ(cache.decodedBytes(), 0u);
+    EXPECT_EQ(texture("ground.png")->width(), 48);
+    const FrameAgreement agreement = compareFrames(software(list), first, 0, 0);
+    EXPECT_EQ(agreement.exactShare, 1.0) << agreement.describe();
+
+    cache.setKeepPixelsAfterUpload(true);
+    cache.reloadAll();
+    gles(list);
+    EXPECT_EQ(cache.decodedBytes(), 48u * 80 * 4);
+    cache.setKeepPixelsAfterUpload(false);
+}
+
+// The phone drops the context when the app goes to the background and makes a new one on return;
+// the renderer-initialisation entry then reloads every texture. The picture must come back whole.
+TEST_F(GlesRendererTest, DrawsTheSamePictureAfterTheContextIsLostAndMadeAgain) {
+    writePicture("pattern.png", 64, 64, patterned);
+    writePicture("ground.png", 48, 80, [](int x, int y) { return std::array<int, 4>{x * 5, y * 3, 120, 255}; });
+    vx::DrawList list;
+    list.add(quad(texture("ground.png"), 0, 0, 480, 800));
+    list.add(turned(texture("pattern.png"), 240, 400, 200, 200, 30, {255, 200, 120, 220}));
+    list.add(quad(nullptr, 0, 0, 480, 200, {0, 0, 0, 100}));
+    vx::GlesRenderer renderer(kWidth, kHeight);
+    renderer.render(list, {0, 0, kWidth, kHeight});
+    Frame before{kWidth, kHeight, {}};
+    ASSERT_TRUE(renderer.readPixels(before.rgba));
+
+    context_->destroy();
+    ASSERT_TRUE(context_->recreate()) << context_->error();
+    ASSERT_TRUE(renderer.contextRecreated()) << renderer.error();
+    EXPECT_EQ(renderer.uploadedTextureCount(), 0u);
+    vx::TextureCache::shared().reloadAll();  // what the renderer-initialisation entry's later call does
+    renderer.render(list, {0, 0, kWidth, kHeight});
+    Frame after{kWidth, kHeight, {}};
+    ASSERT_TRUE(renderer.readPixels(after.rgba));
+    EXPECT_EQ(renderer.uploadedTextureCount(), 2u);
+    const FrameAgreement agreement = compareFrames(before, after, 0, 0);
+    EXPECT_EQ(agreement.exactShare, 1.0) << agreement.describe();
+}
+
+TEST_F(GlesRendererTest, ScreenshotsAreTheFrameAsAPngWithItsTopRowFirst) {
+    vx::DrawList list;
+    list.add(quad(nullptr, 0, 700, 480, 800, {255, 0, 0, 255}));  // top band red, the rest black
+    vx::GlesRenderer renderer(kWidth, kHeight);
+    renderer.render(list, {0, 0, kWidth, kHeight});
+    std::string error;
+    ASSERT_TRUE(vx::saveGlesFramePng(renderer, (root_ / "shot.png").string(), &error)) << error;
+    vx::Texture* shot = texture("shot.png");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), kWidth);
+    ASSERT_EQ(shot->height(), kHeight);
+    const std::vector<uint8_t>& rgba = shot->pixels();
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_EQ(rgba[3], 255);
+    EXPECT_EQ(rgba[(static_cast<std::size_t>(kHeight - 1) * kWidth) * 4], 0);
+
+    EXPECT_FALSE(vx::saveGlesFramePng(renderer, (root_ / "no/such/dir/x.png").string(), &error));
+    EXPECT_NE(error.find("no/such/dir/x.png"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -14,13 +14,14 @@ TEST(CommandLine, NoArgumentsPlaysInAWindow) {
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.language.has_value());
     EXPECT_FALSE(r.options.seed.has_value());
+    EXPECT_FALSE(r.options.renderer.has_value());  // the window's default
 }
 
 TEST(CommandLine, ReadsAFullHeadlessRun) {
     const CommandLineResult r =
         parse({"--headless", "--frames", "300", "--seed=42", "--input", "run.txt", "--screenshot", "0:a.png",
                "--screenshot=300:/tmp/b:c.png", "--profile", "/tmp/p.xml", "--lang", "zh", "--battle", "7",
-               "--plane=5", "--timings"});
+               "--plane=5", "--timings", "--renderer", "gles"});
     ASSERT_EQ(r.error, "");
     const HostOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -37,6 +38,8 @@ TEST(CommandLine, ReadsAFullHeadlessRun) {
     EXPECT_EQ(o.battleLevel, 7);
     EXPECT_EQ(o.battlePlane, 5);
     EXPECT_TRUE(o.timings);
+    EXPECT_EQ(o.renderer, RendererChoice::Gles);
+    EXPECT_EQ(parse({"--renderer=sdl"}).options.renderer, RendererChoice::Sdl);
 }
 
 TEST(CommandLine, HelpWinsOverMissingRequirements) {
@@ -44,7 +47,7 @@ TEST(CommandLine, HelpWinsOverMissingRequirements) {
     EXPECT_EQ(r.error, "");
     EXPECT_TRUE(r.options.help);
     for (const char* option : {"--headless", "--frames", "--seed", "--input", "--screenshot", "--profile",
-                               "--lang", "--battle", "--plane", "--stretch", "--help"}) {
+                               "--lang", "--battle", "--plane", "--stretch", "--renderer", "--help"}) {
         EXPECT_NE(helpText().find(option), std::string::npos) << option;
     }
 }
@@ -77,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--headless", "--frames", "9", "--screenshot", "10:a.png"},
                 "--screenshot 10:a.png is past --frames 9"},
         BadLine{{"--lang", "fr"}, "--lang takes en or zh, not \"fr\""},
+        BadLine{{"--renderer", "vulkan"}, "--renderer takes gles or sdl, not \"vulkan\""},
+        BadLine{{"--renderer"}, "--renderer needs a value"},
         BadLine{{"--battle", "8", "--plane", "0"}, "--battle takes a level index from 0 to 7, not \"8\""},
         BadLine{{"--battle", "1", "--plane", "6"}, "--plane takes a plane kind from 0 to 5, not \"6\""},
         BadLine{{"--battle", "1"}, "--battle and --plane go together"},

@@ -21,7 +21,8 @@ constexpr std::size_t kMaxQuadsPerDraw = 65536 / 4;
 
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColourAttribute = 2;
 
-constexpr const char* kVertexShader = R"(
+// "#version 100" is ES 2's shading language; a desktop context with ES 2 compatibility takes it too.
+constexpr const char* kVertexShader = R"(#version 100
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_colour;
@@ -37,7 +38,7 @@ void main() {
 
 // Texture coordinates far into a 2048 atlas need more than medium precision (a phone's half float
 // would be two texels off), so they are high wherever the fragment stage offers it.
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kFragmentShader = R"(#version 100
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 varying highp vec2 v_uv;
 #else
