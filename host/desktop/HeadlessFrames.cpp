@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/Texture.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/gles/OffscreenContext.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -12,7 +13,11 @@ class SoftwareFrames : public HeadlessFrames {
   public:
     SoftwareFrames(int width, int height) : target_(width, height) {}
     bool isValid() const { return target_.isValid(); }
-    void open() { renderer_ = std::make_unique<vx::SdlRenderer>(target_.renderer()); }
+    ~SoftwareFrames() override { vx::TextureCache::shared().setUploader({}); }
+    void open() {
+        renderer_ = std::make_unique<vx::SdlRenderer>(target_.renderer());
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); });
+    }
 
     void draw(const vx::DrawList& list, const vx::Rect& viewport) override { renderer_->render(list, viewport); }
     bool save(const std::string& path, std::string* error) override {
@@ -32,7 +37,9 @@ class GlesFrames : public HeadlessFrames {
         // Headless pictures are the design size, sampled as the software renderer samples them, so
         // the two give the same picture.
         renderer_->setFilter(vx::GlesRenderer::Filter::Nearest);
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); });
     }
+    ~GlesFrames() override { vx::TextureCache::shared().setUploader({}); }
     std::string problem() const {
         if (!context_.isValid()) return "no OpenGL ES 2 context: " + context_.error();
         if (!renderer_->isValid()) return "the OpenGL ES 2 renderer cannot start: " + renderer_->error();

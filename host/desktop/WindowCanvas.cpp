@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/Texture.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -9,8 +10,13 @@ namespace {
 
 class SdlCanvas : public WindowCanvas {
   public:
-    explicit SdlCanvas(SDL_Renderer* target) : target_(target), renderer_(target) {}
-    ~SdlCanvas() override { SDL_DestroyRenderer(target_); }
+    explicit SdlCanvas(SDL_Renderer* target) : target_(target), renderer_(target) {
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_.upload(t); });
+    }
+    ~SdlCanvas() override {
+        vx::TextureCache::shared().setUploader({});
+        SDL_DestroyRenderer(target_);
+    }
 
     void outputSize(int& width, int& height) const override {
         SDL_GetRendererOutputSize(target_, &width, &height);
@@ -35,8 +41,11 @@ class SdlCanvas : public WindowCanvas {
 class GlesCanvas : public WindowCanvas {
   public:
     GlesCanvas(SDL_Window* window, SDL_GLContext context, int width, int height)
-        : window_(window), context_(context), renderer_(std::make_unique<vx::GlesRenderer>(width, height)) {}
+        : window_(window), context_(context), renderer_(std::make_unique<vx::GlesRenderer>(width, height)) {
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); });
+    }
     ~GlesCanvas() override {
+        vx::TextureCache::shared().setUploader({});
         renderer_.reset();  // its GL objects go while their context is still current
         SDL_GL_DeleteContext(context_);
     }

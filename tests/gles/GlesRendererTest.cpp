@@ -198,6 +198,17 @@ TEST_F(GlesRendererTest, DropsTheDecodedPixelsOnceUploaded) {
     gles(list);
     EXPECT_EQ(cache.decodedBytes(), 48u * 80 * 4);
     cache.setKeepPixelsAfterUpload(false);
+
+    // With the renderer as the cache's uploader, a picture goes to the GPU as it is loaded.
+    vx::GlesRenderer renderer(kWidth, kHeight);
+    cache.setUploader([&renderer](const vx::Texture& t) { renderer.upload(t); });
+    writePicture("late.png", 16, 16, patterned);
+    ASSERT_NE(texture("late.png"), nullptr);
+    EXPECT_EQ(renderer.uploadedTextureCount(), 1u);
+    cache.reloadAll();
+    EXPECT_EQ(cache.decodedBytes(), 0u);
+    EXPECT_EQ(renderer.uploadedTextureCount(), 2u);
+    cache.setUploader({});
 }
 
 // The phone drops the context when the app goes to the background and makes a new one on return;

@@ -69,6 +69,9 @@ public:
     // pixelsFor() is what a renderer uploads from: the pixels, decoded again from the file if they
     // were dropped (empty when the file can no longer be read).
     void setKeepPixelsAfterUpload(bool keep) { keepPixels_ = keep; }
+    // The renderer that draws this run's frames, to upload each picture as soon as it is loaded or
+    // reloaded instead of at its first draw: its decoded pixels then go at once. Empty: none.
+    void setUploader(std::function<void(const Texture&)> upload) { uploader_ = std::move(upload); }
     void uploaded(const Texture& texture);
     const std::vector<uint8_t>& pixelsFor(const Texture& texture);
     // Decoded pixels held now, in bytes (benchmarks and the memory report).
@@ -85,6 +88,10 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
     std::unique_ptr<Loader> loader_;
     bool keepPixels_ = false;
+    std::function<void(const Texture&)> uploader_;
+    void loaded(const Texture& texture) {
+        if (uploader_) uploader_(texture);
+    }
 };
 
 }  // namespace vx

@@ -265,14 +265,20 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
     vertices_.clear();
     // Runs are found in the same pass that fills the vertices; drawn once the buffer is filled.
     runs_.clear();
+    // Quads of one picture come in runs: it is looked up once a run, not once a quad.
+    const Texture* lastTexture = nullptr;
+    const Uploaded* lastUpload = nullptr;
     for (const Quad& quad : list.quads()) {
         unsigned name = white_;
         bool opaque = true;
         if (quad.texture) {
-            const Uploaded& upload = uploadFor(*quad.texture);
-            if (!upload.name) continue;  // a picture we could not upload draws nothing
-            name = upload.name;
-            opaque = upload.opaque;
+            if (quad.texture != lastTexture) {
+                lastTexture = quad.texture;
+                lastUpload = &uploadFor(*quad.texture);
+            }
+            if (!lastUpload->name) continue;  // a picture we could not upload draws nothing
+            name = lastUpload->name;
+            opaque = lastUpload->opaque;
         }
         const bool blend = !(opaque && quad.color.a == 255);
         const std::size_t index = vertices_.size() / 4;

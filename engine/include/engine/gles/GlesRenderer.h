@@ -46,7 +46,7 @@ class GlesRenderer : public Renderer {
     // Makes the program and buffers again; textures upload again on next use. False on failure.
     bool contextRecreated();
 
-    // Uploads now instead of on first use (after a reload, or to measure what it costs).
+    // Uploads now instead of on first use (see TextureCache::setUploader).
     void upload(const Texture& texture);
 
     // Reads the whole framebuffer back as RGBA8, rows from the top (as a PNG wants them).

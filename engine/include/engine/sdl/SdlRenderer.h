@@ -29,6 +29,9 @@ class SdlRenderer : public Renderer {
     // Rectangles as copies: on by default for software renderers (see above).
     void setDrawRectanglesAsCopies(bool on) { software_ = on; }
 
+    // Uploads now instead of on first use (see TextureCache::setUploader).
+    void upload(const Texture& texture) { uploadFor(texture); }
+
     // After SDL reported a lost device: every uploaded texture is gone, upload again on next use.
     void forgetTextures();
 

@@ -79,6 +79,7 @@ Texture* TextureCache::addImage(const std::string& name, std::string* whyNot) {
     texture->pixels_ = std::move(image.pixels);
     Texture* raw = texture.get();
     textures_.emplace(clean, std::move(texture));
+    loaded(*raw);
     return raw;
 }
 
@@ -125,6 +126,7 @@ void TextureCache::deliverCompletions() {
             owned->pixels_ = std::move(entry.image.pixels);
             texture = owned.get();
             textures_.emplace(entry.name, std::move(owned));
+            loaded(*texture);
         } else {
             reportLoadFailure(entry.shown, entry.image.error + " (" + fullPath(entry.name) + ")");
         }
@@ -161,6 +163,7 @@ void TextureCache::reloadAll() {
         texture.height_ = images[i].height;
         texture.pixels_ = std::move(images[i].pixels);
         ++texture.generation_;
+        loaded(texture);
     }
 }
 
