@@ -139,7 +139,7 @@ void CBossFive::underAttack(int damage) {
     breakStage();
     if (endsStageOne) {
         stopAction(stageAction);
-        stageAction = nullptr;
+        stageAction = {};
         runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - kStageDrop}));
     } else {
         stopAllActions();

@@ -148,7 +148,7 @@ void CBossFour::underAttack(int damage) {
     breakStage();
     if (state == kBreakOne) {
         stopAction(stageAction);
-        stageAction = nullptr;
+        stageAction = {};
         runAction(vx::moveTo(2.0f, {winSize.width * 0.5f, winSize.height * 0.65f - 70.0f}));
     } else {
         stopAllActions();

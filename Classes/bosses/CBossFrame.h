@@ -10,7 +10,6 @@
 #include "engine/Node.h"
 
 namespace vx {
-class Action;
 class FrameCache;
 class Sprite;
 }  // namespace vx
@@ -120,7 +119,7 @@ class CBossFrame : public vx::Node {
     const BossLayout* layout = nullptr;
     BossPartSprites parts{};  // as in the table
     vx::Sprite* baseSprite = nullptr;
-    vx::Action* stageAction = nullptr;  // handle only; stopAction ignores a finished one
+    vx::ActionHandle stageAction;  // stopAction ignores it once that action has finished
     vx::Sprite* effectSprite = nullptr;
     vx::Color3 savedColor;
     float flashTimer = 0.0f;

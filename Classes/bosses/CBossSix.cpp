@@ -136,7 +136,7 @@ void CBossSix::underAttack(int damage) {
     breakStage();
     if (state == kBreakOne) {
         stopAction(stageAction);  // the gun loop goes on firing through the break
-        stageAction = nullptr;
+        stageAction = {};
     } else {
         stopAllActions();
     }

@@ -146,7 +146,7 @@ void CBossThree::underAttack(int damage) {
     breakStage();
     if (endsStageOne) {
         stopAction(stageAction);
-        stageAction = nullptr;
+        stageAction = {};
         runAction(vx::moveTo(2.0f, {W * 0.75f, H * 0.65f - 70.0f}));
     } else {
         stopAllActions();

@@ -230,7 +230,7 @@ void CBossTwo::underAttack(int damage) {
         state = kBreakOne;
         hp = stageHitPoints(kLayout.stages[1]);
         stopAction(stageAction);
-        stageAction = nullptr;
+        stageAction = {};
         breakOffPods();
     } else {
         state = kFinal;

@@ -49,9 +49,9 @@ TEST_F(ActionKinds, TagsFindAndStopOneActionAndStaleHandlesAreIgnored) {
     scene->addChild(n);
     ActionPtr tagged = moveBy(1.0f, {60, 0});
     tagged->setTag(3);
-    Action* handle = n->runAction(std::move(tagged));
-    Action* other = n->runAction(rotateBy(1.0f, 60));
-    EXPECT_EQ(n->getActionByTag(3), handle);
+    ActionHandle handle = n->runAction(std::move(tagged));
+    ActionHandle other = n->runAction(rotateBy(1.0f, 60));
+    EXPECT_EQ(n->getActionByTag(3), handle.get());
     EXPECT_EQ(n->getActionByTag(4), nullptr);
     frames(6);
     n->stopActionByTag(3);
@@ -64,7 +64,23 @@ TEST_F(ActionKinds, TagsFindAndStopOneActionAndStaleHandlesAreIgnored) {
     n->stopAction(other);   // no longer running: ignored
     n->stopAction(handle);  // long gone: ignored
     EXPECT_EQ(n->getRunningActionCount(), 0u);
-    EXPECT_EQ(n->runAction(nullptr), nullptr);
+    EXPECT_FALSE(n->runAction(nullptr));
+}
+
+TEST_F(ActionKinds, AHandleOfAFinishedActionNeverStopsTheOneThatReusedItsMemory) {
+    Node* n = create<Node>();
+    scene->addChild(n);
+    const ActionHandle finished = n->runAction(delay(0.05f));
+    frames(6);
+    ASSERT_EQ(n->getRunningActionCount(), 0u);
+    // The next action of the same kind usually lands at the same address; the test makes sure of it
+    // by pairing the old serial with the new action.
+    const ActionHandle running = n->runAction(delay(1.0f));
+    n->stopAction(finished);
+    n->stopAction(ActionHandle{running.get(), finished.serial});
+    EXPECT_EQ(n->getRunningActionCount(), 1u);
+    n->stopAction(running);
+    EXPECT_EQ(n->getRunningActionCount(), 0u);
 }
 
 TEST_F(ActionKinds, ShakeMovesOnlyTheDrawingWithinRangeAndLeavesTheGameRandomAlone) {

@@ -143,10 +143,10 @@ TEST_F(Scheduling, ChurnBetweenFramesKeepsOrderAndEachNodesOwnEntries) {
     late->schedule(&Ticker::other);
     ActionPtr first = delay(5.0f);
     first->setTag(7);
-    Action* firstHandle = late->runAction(std::move(first));
+    Action* firstHandle = late->runAction(std::move(first)).get();
     ActionPtr second = delay(5.0f);
     second->setTag(7);
-    Action* secondHandle = late->runAction(std::move(second));
+    Action* secondHandle = late->runAction(std::move(second)).get();
     frames(1);
     std::vector<std::string> expected;
     for (int i = 1; i < 200; i += 2) expected.push_back(std::to_string(i));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ActionHandle.h"
 #include "engine/Geometry.h"
 
 namespace vx {
@@ -17,7 +18,7 @@ using ActionPtr = std::unique_ptr<Action>;
 // summed elapsed time reaches d; inside a sequence the next step starts in that same frame with the
 // time left over. Callbacks run inside the frame that finishes their step.
 class Action {
-public:
+  public:
     virtual ~Action() = default;
 
     // Called when the action starts on `target` (also each time a repeat restarts it).
@@ -38,7 +39,7 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     bool done_ = false;
     int tag_ = -1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionHandle.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
@@ -178,8 +179,8 @@ public:
     // --- Actions -----------------------------------------------------------------------------
     // Starts the action on this node now; it is first stepped in the next frame. The returned
     // pointer is a handle for stopAction and is only valid while the action runs.
-    Action* runAction(ActionPtr action);
-    void stopAction(Action* action);               // ignores handles that are no longer running
+    ActionHandle runAction(ActionPtr action);
+    void stopAction(ActionHandle handle);  // ignores handles whose action is no longer running
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     void stopAllActions();

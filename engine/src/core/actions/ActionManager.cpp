@@ -14,13 +14,13 @@ void ActionManager::forEachOf(const Node* target, Fn&& fn) {
     if (target) OwnerChain<Entry>::forEach(target->actions_, fn);
 }
 
-Action* ActionManager::add(Node* target, ActionPtr action) {
-    if (!target || !action) return nullptr;
-    Action* handle = action.get();
+ActionHandle ActionManager::add(Node* target, ActionPtr action) {
+    if (!target || !action) return {};
+    const ActionHandle handle{action.get(), ++lastSerial_};
     ++target->actionCount_;
     OwnerChain<Entry>::append(target->actions_,
-                              list_.add(Entry{target, std::move(action), true, 0, nullptr}));
-    handle->start(target);
+                              list_.add(Entry{target, std::move(action), true, 0, handle.serial, nullptr}));
+    handle.action->start(target);
     return handle;
 }
 
@@ -32,9 +32,10 @@ void ActionManager::kill(Entry& e, bool notify) {
     list_.retire(e);
 }
 
-void ActionManager::remove(const Node* target, const Action* action) {
+void ActionManager::remove(const Node* target, ActionHandle handle) {
+    if (!handle) return;
     forEachOf(target, [&](Entry& e) {
-        if (e.action.get() != action) return false;
+        if (e.serial != handle.serial) return false;
         kill(e, true);
         return true;
     });

@@ -16,6 +16,7 @@ struct ActionEntry {
     ActionPtr action;
     bool alive = true;
     std::uint64_t step = 0;
+    std::uint64_t serial = 0;            // unique for the process, so a stale handle matches nothing
     ActionEntry* nextOfOwner = nullptr;  // the node's next action
 };
 
@@ -27,8 +28,8 @@ class ActionManager {
     static ActionManager& shared();
 
     // Starts the action on `target` now and returns its handle.
-    Action* add(Node* target, ActionPtr action);
-    void remove(const Node* target, const Action* action);
+    ActionHandle add(Node* target, ActionPtr action);
+    void remove(const Node* target, ActionHandle handle);
     void removeByTag(const Node* target, int tag);
     // `notify` calls each action's stop() (a blink restores visibility); a dying node skips that.
     void removeAll(const Node* target, bool notify = true);
@@ -50,6 +51,7 @@ class ActionManager {
     void kill(Entry& e, bool notify);
 
     DeferredList<Entry> list_;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace vx

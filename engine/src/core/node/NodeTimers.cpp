@@ -16,12 +16,12 @@ void Node::unscheduleAll() {
     Scheduler::shared().unscheduleAll(this);
 }
 
-Action* Node::runAction(ActionPtr action) {
+ActionHandle Node::runAction(ActionPtr action) {
     return ActionManager::shared().add(this, std::move(action));
 }
 
-void Node::stopAction(Action* action) {
-    ActionManager::shared().remove(this, action);
+void Node::stopAction(ActionHandle handle) {
+    ActionManager::shared().remove(this, handle);
 }
 
 void Node::stopActionByTag(int tag) {
