@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "engine/Input.h"
 
 namespace {
@@ -90,6 +91,10 @@ struct DoubleTapCase {
     bool used;
 };
 
+void PrintTo(const DoubleTapCase& c, std::ostream* out) {
+    *out << "double " << (c.doubleOn ? "on" : "off") << ", taps " << c.framesBetween << " frames apart";
+}
+
 class DoubleTapTest : public InputTest, public ::testing::WithParamInterface<DoubleTapCase> {};
 
 TEST_P(DoubleTapTest, SecondTapWithinHalfASecondUsesTheHeldItemOnce) {
@@ -109,7 +114,8 @@ TEST_P(DoubleTapTest, SecondTapWithinHalfASecondUsesTheHeldItemOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Taps, DoubleTapTest,
                          ::testing::Values(DoubleTapCase{true, 24, true}, DoubleTapCase{false, 24, false},
-                                           DoubleTapCase{true, 36, false}));
+                                           DoubleTapCase{true, 36, false}),
+                         vxtest::PrintedName());
 
 TEST_F(InputTest, FirstTapOfTheBattleIsNeverASecondTap) {
     data()->setDoubleControl(true);
@@ -155,7 +161,8 @@ TEST_F(InputTest, HugeTouchesSteerAsTheEdgeOfReachDoes) {
     struct Case {
         vx::Vec2 huge, edge;
     };
-    const Case cases[] = {{{3e38f, 100.0f}, {960.0f, 100.0f}}, {{100.0f, -3e38f}, {100.0f, -800.0f}},
+    const Case cases[] = {{{3e38f, 100.0f}, {960.0f, 100.0f}},
+                          {{100.0f, -3e38f}, {100.0f, -800.0f}},
                           {{-3e38f, 300.0f}, {-480.0f, 300.0f}}};
     for (const Case& c : cases) {
         vx::InputDispatcher::shared().touchBegan(1, c.edge);

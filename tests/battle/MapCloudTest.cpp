@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
 
@@ -118,6 +119,6 @@ TEST_P(MapChoiceTest, CampaignLevelsCycleThroughFourMapsAndTheEndlessLevelDrawsO
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapChoiceTest, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Levels, MapChoiceTest, ::testing::Range(1, 9), vxtest::LevelName());
 
 }  // namespace

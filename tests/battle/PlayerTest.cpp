@@ -1,5 +1,6 @@
 // The player's plane: entry, banking, damage, healing.
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 
@@ -12,6 +13,10 @@ struct DamageCase {
     int hit;
     int taken;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << "armor " << c.armor << " hit " << c.hit;
+}
 
 class DamageTest : public BattleTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -28,7 +33,8 @@ TEST_P(DamageTest, ArmorNeverLowersAHitBelowThirtyPercent) {
 
 INSTANTIATE_TEST_SUITE_P(Hits, DamageTest,
                          ::testing::Values(DamageCase{8, 10, 3}, DamageCase{8, 20, 12}, DamageCase{0, 13, 13},
-                                           DamageCase{5, 1, 0}, DamageCase{20, 27, 8}));
+                                           DamageCase{5, 1, 0}, DamageCase{20, 27, 8}),
+                         vxtest::PrintedName());
 
 TEST_F(PlayerTest, ExactlyZeroHitPointsStillFliesAndTheNextHitKills) {
     startBattle();

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Input.h"
@@ -161,6 +162,10 @@ struct StarCase {
     int stars;
 };
 
+void PrintTo(const StarCase& c, std::ostream* out) {
+    *out << c.destroyed << " of " << c.spawned << " destroyed";
+}
+
 class StarTest : public ResultTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(StarTest, OneStarPerTwentyPercent) {
@@ -181,7 +186,8 @@ TEST_P(StarTest, OneStarPerTwentyPercent) {
 INSTANTIATE_TEST_SUITE_P(Percentages, StarTest,
                          ::testing::Values(StarCase{100, 59, "059", 2}, StarCase{100, 100, "100", 5},
                                            StarCase{100, 19, "019", 0}, StarCase{100, 20, "020", 1},
-                                           StarCase{100, 80, "080", 4}, StarCase{0, 0, "000", 0}));
+                                           StarCase{100, 80, "080", 4}, StarCase{0, 0, "000", 0}),
+                         vxtest::PrintedName());
 
 TEST_F(ResultTest, AllStarsStartHiddenAndTheEnglishPicturesAreUsed) {
     startBattle();
@@ -196,6 +202,10 @@ struct LeaveCase {
     const char* nextScene;
     int nextLevel;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << "level " << c.clearedLevel << " cleared";
+}
 
 class LeaveTest : public ResultTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -213,8 +223,8 @@ TEST_P(LeaveTest, LeavingAClearedLevelOpensTheNextBriefingOrTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LeaveTest,
-                         ::testing::Values(LeaveCase{3, "CMissionScene", 4},
-                                           LeaveCase{7, "CMainUIScene", 7}));
+                         ::testing::Values(LeaveCase{3, "CMissionScene", 4}, LeaveCase{7, "CMainUIScene", 7}),
+                         vxtest::PrintedName());
 
 TEST_F(ResultTest, LeavingFromThePausePanelGoesToTheMainMenuWithoutStoring) {
     startBattle(5);

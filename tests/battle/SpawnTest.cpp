@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 
@@ -119,6 +120,10 @@ struct ScriptDrawCase {
     bool endlessRefresh;  // reloaded by a beaten endless boss rather than at the start
 };
 
+void PrintTo(const ScriptDrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ScriptDrawOrder : public SpawnTest, public ::testing::WithParamInterface<ScriptDrawCase> {};
 
 TEST_P(ScriptDrawOrder, AirScriptIsDrawnBeforeTheGroundScript) {
@@ -153,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptDrawOrder,
                          ::testing::Values(ScriptDrawCase{"battle_start", 1, false},
                                            ScriptDrawCase{"endless_refresh", CGlobalData::kEndlessLevelID,
                                                           true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(SpawnTest, EndlessBossRestartsTheClockAndReloadsFreshScripts) {
     keepPlaneAlive();

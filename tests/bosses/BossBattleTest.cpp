@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "bosses/BossDispatch.h"
 #include "bosses/CBossFrame.h"
 #include "bosses/CDrone.h"
@@ -67,4 +68,4 @@ TEST_P(BossBattleTest, TheLevelsBossArrivesAtTwoMinutesAndBeatingItEndsTheLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsTwoToSevenAndEndless, BossBattleTest, ::testing::Values(2, 3, 4, 5, 6, 7, 8),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         vxtest::LevelName());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BossFixture.h"
+#include "CaseNames.h"
 #include "bosses/BossDispatch.h"
 #include "bosses/BossLayout.h"
 #include "bosses/CBossFrame.h"
@@ -22,6 +23,10 @@ struct StagePlan {
     std::vector<int> campaign;
     std::vector<int> endlessBases;  // empty: the campaign values in every cycle
 };
+
+void PrintTo(const StagePlan& c, std::ostream* out) {
+    *out << "boss " << c.kind;
+}
 
 const StagePlan kPlans[] = {
     {BOSS_TWO, {7500, 7500}, {}},

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "CaseNames.h"
 #include "DataFixture.h"
 #include "engine/Random.h"
 
@@ -196,7 +197,7 @@ TEST_P(GroundScript, SixteenRecordsInPairsExceptLevelFour) {
         EXPECT_EQ(script[pair[0]].kind, script[pair[1]].kind) << "at " << rows[pair[0]].time;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GroundScript, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Levels, GroundScript, ::testing::Range(1, 9), vxtest::LevelName());
 
 TEST_F(DataTest, LevelFourStillDrawsItsGroundKinds) {
     // So the random stream of a run does not depend on which level has no ground units.

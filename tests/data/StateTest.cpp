@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "CaseNames.h"
 #include "DataFixture.h"
 
 namespace {
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropTiming,
                          ::testing::Values(DropCase{0.0f, false}, DropCase{5.0f, false},
                                            DropCase{5.9f, false}, DropCase{5.99f, false},
                                            DropCase{6.0f, true}, DropCase{6.5f, true},
-                                           DropCase{300.0f, true}));
+                                           DropCase{300.0f, true}),
+                         vxtest::PrintedName());
 
 TEST_F(DataTest, BossFightFramesHoldBackDrops) {
     data->upDateGameTime(100.0f);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "CaseNames.h"
 #include "UiFixture.h"
 #include "engine/FrameCache.h"
 #include "engine/Resources.h"
@@ -38,6 +39,10 @@ struct Layout {
     bool zipped;
     const char* prefix;  // where the content sits inside the archive
 };
+
+void PrintTo(const Layout& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ResourceReaderTest : public UiTest, public ::testing::WithParamInterface<Layout> {
   protected:
@@ -92,7 +97,7 @@ TEST_P(ResourceReaderTest, PicturesAndAtlasesLoadAlikeFromAFolderOrAnArchive) {
 INSTANTIATE_TEST_SUITE_P(Layouts, ResourceReaderTest,
                          ::testing::Values(Layout{"folder", false, ""}, Layout{"zip_root", true, ""},
                                            Layout{"app_assets", true, "assets/"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(UiTest, AnArchiveThatCannotBeOpenedNamesItselfInEveryFailure) {
     const std::string archive = root() + "/missing.zip";

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,18 @@ struct BadLine {
     std::string error;
 };
 
+void PrintTo(const BadLine& c, std::ostream* out) {
+    for (const std::string& arg : c.args) {
+        if (arg.empty()) {
+            *out << "empty ";
+        } else if (arg.size() > 40) {
+            *out << arg.substr(0, 20) << "... (" << arg.size() << " characters) ";
+        } else {
+            *out << arg << ' ';
+        }
+    }
+}
+
 class CommandLineRejects : public testing::TestWithParam<BadLine> {};
 
 TEST_P(CommandLineRejects, WithOneClearLine) {
@@ -97,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--screenshot takes FRAME:PATH, not \" 1:a.png\""},
         BadLine{{"--battle", "\t1", "--plane", "0"}, "--battle takes a level index from 0 to 7, not \"\t1\""},
         // A long word is quoted by its start only.
-        BadLine{{"--" + std::string(5000, 'x')}, "unknown option \"--" + std::string(38, 'x') + "...\""}));
+        BadLine{{"--" + std::string(5000, 'x')}, "unknown option \"--" + std::string(38, 'x') + "...\""}),
+    vxtest::PrintedName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pure arithmetic of the desktop host: the drawing area, the window size and the step clock.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "DrawingArea.h"
 #include "FixedStepClock.h"
 
@@ -11,6 +12,10 @@ struct AreaCase {
     bool stretch;
     vx::Rect expected;
 };
+
+void PrintTo(const AreaCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height << (c.stretch ? " stretched" : "");
+}
 
 class DrawingAreaOf : public testing::TestWithParam<AreaCase> {};
 
@@ -27,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AreaCase{1920, 1080, false, {636, 0, 648, 1080}},  // fullscreen: bars left and right
                     AreaCase{600, 1200, false, {0, 100, 600, 1000}},   // too tall: bars top and bottom
                     AreaCase{1920, 1080, true, {0, 0, 1920, 1080}},    // --stretch
-                    AreaCase{0, 0, false, {0, 0, 0, 0}}));             // minimised to nothing
+                    AreaCase{0, 0, false, {0, 0, 0, 0}}),
+    vxtest::PrintedName());  // minimised to nothing
 
 TEST(DefaultWindowSize, FillsTheDisplayHeightAtThreeToFive) {
     const WindowSize tall = defaultWindowSize(1920, 1080);

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "InputScript.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,10 @@ struct BadScript {
     const char* error;
 };
 
+void PrintTo(const BadScript& c, std::ostream* out) {
+    for (const char* at = c.text; *at; ++at) *out << (*at == '\n' ? '|' : *at);
+}
+
 class InputScriptRejects : public testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptRejects, NamesTheLineAndKeepsNoEvents) {
@@ -79,11 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"1 down 1 2\n2 down 3 4\n",
                               "line 2: \"down\" while the finger is already down"},
                     BadScript{"99999999999999999999999 back\n",
-                              "line 1: \"99999999999999999999999\" is not a frame number"}));
+                              "line 1: \"99999999999999999999999\" is not a frame number"}),
+    vxtest::PrintedName());
 
 // Every place that names a word of the script quotes at most its first 40 bytes.
 TEST(InputScript, ErrorsQuoteOnlyTheStartOfALongWord) {
-    const std::string word = std::string(39, 'a') + "\xC3\xA9" + std::string(100000, 'b');  // 'é' across the cut
+    const std::string word =
+        std::string(39, 'a') + "\xC3\xA9" + std::string(100000, 'b');  // 'é' across the cut
     const std::string start = "\"" + std::string(39, 'a') + "...\"";
     struct Case {
         std::string text;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "CaseNames.h"
 #include "battle/CSuperBomb.h"
 #include "engine/FrameCache.h"
 #include "engine/ProgressBar.h"
@@ -24,6 +25,10 @@ struct GaugeCase {
     std::size_t bombs;
 };
 
+void PrintTo(const GaugeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BombButtonTest : public BattleTest, public ::testing::WithParamInterface<GaugeCase> {};
 
 TEST_P(BombButtonTest, OnlyAFullGaugeReleasesTheSalvo) {
@@ -42,7 +47,7 @@ TEST_P(BombButtonTest, OnlyAFullGaugeReleasesTheSalvo) {
 INSTANTIATE_TEST_SUITE_P(Gauge, BombButtonTest,
                          ::testing::Values(GaugeCase{"At99", 198, 0}, GaugeCase{"At99_5", 199, 10},
                                            GaugeCase{"At100", 200, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(BattleTest, TwoPressesInOneFrameReleaseOneSalvo) {
     startBattle(1);

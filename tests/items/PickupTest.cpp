@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 
+#include "CaseNames.h"
 #include "ItemsFixture.h"
 #include "enemies/CEnemySprite.h"
 #include "player/CPlayerSprite.h"
@@ -39,6 +40,10 @@ struct ReplacementCase {
     ITEM_KINDS replaced;  // ITEM_NONE: nothing is replaced
 };
 
+void PrintTo(const ReplacementCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RandomReplacementTest : public ItemsTest, public ::testing::WithParamInterface<ReplacementCase> {};
 
 TEST_P(RandomReplacementTest, ReplacedDrawsBecomeRepairs) {
@@ -62,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomReplacementTest,
                          ::testing::Values(ReplacementCase{"Rockets30", 30, false, ITEM_NONE},
                                            ReplacementCase{"Rockets31", 31, false, ITEM_TRACK_ROCKET},
                                            ReplacementCase{"WingmanFlying", 0, true, ITEM_WINGMAN}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(ItemsTest, AnItemCreatedWithNoKindDrawsOne) {
     for (int i = 0; i < 50; ++i) {
@@ -81,6 +86,10 @@ struct EdgeCase {
     vx::Vec2 heading;  // signs of the drift
     bool mirrorsX;     // which component turns
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DriftEdgeTest : public ItemsTest, public ::testing::WithParamInterface<EdgeCase> {};
 
@@ -114,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, DriftEdgeTest,
                                            EdgeCase{"Left", {2.0f, 300.0f}, {-1.0f, -1.0f}, true},
                                            EdgeCase{"BelowTheHud", {200.0f, 738.0f}, {1.0f, 1.0f}, false},
                                            EdgeCase{"Bottom", {200.0f, 2.0f}, {-1.0f, -1.0f}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(ItemsTest, RightEdgeOvershootComesBackAsFarInside) {
     CItemSprite* item = dropItemHeading(ITEM_HP, {478.0f, 300.0f}, {1.0f, 1.0f});
@@ -171,6 +180,10 @@ struct ScaleCase {
     bool collected;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PickupBoxTest : public ItemsTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 // The item's box shrinks with it: 56 points at full size, 33.6 at 0.6; the plane's is 25 wide.
@@ -189,13 +202,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PickupBoxTest,
                          ::testing::Values(ScaleCase{"FullSizeReaches35", 0.0f, 35.0f, true},
                                            ScaleCase{"AtScale06Misses35", 8.1f, 35.0f, false},
                                            ScaleCase{"AtScale06Reaches25", 8.1f, 25.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 struct EffectCase {
     const char* name;
     ITEM_KINDS kind;
     int popup;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CollectionTest : public ItemsTest, public ::testing::WithParamInterface<EffectCase> {};
 
@@ -223,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"SuperGun", ITEM_SUPER_GUN, 11}, EffectCase{"Life", ITEM_LIFE, 6},
                       EffectCase{"Wingman", ITEM_WINGMAN, 12},
                       EffectCase{"SideBullets", ITEM_SIDE_BULLET, 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vxtest::PrintedName());
 
 TEST_F(ItemsTest, RepairHealsTenAndALifeIsAddedByThePickupItself) {
     CPlayerSprite* plane = addArmedPlane({240.0f, 400.0f});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "CaseNames.h"
 #include "ItemsFixture.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
@@ -75,6 +76,10 @@ struct RunOffCase {
     bool held;  // otherwise at once
 };
 
+void PrintTo(const RunOffCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RunOffTest : public ItemsTest, public ::testing::WithParamInterface<RunOffCase> {};
 
 TEST_P(RunOffTest, HoldableKindsAreHeldTheRestActAtOnce) {
@@ -96,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RunOffTest,
                                            RunOffCase{"PowerUp", ITEM_FIRE_DEFAULT, false},
                                            RunOffCase{"Rockets", ITEM_TRACK_ROCKET, false},
                                            RunOffCase{"SideBullets", ITEM_SIDE_BULLET, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(ItemsTest, WithDoubleOnAShieldPickupReplacesAHeldFireBall) {
     data()->setRunControl(false);
@@ -131,6 +136,10 @@ struct GuardCase {
     ITEM_KINDS kind;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BonusGuardTest : public ItemsTest, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(BonusGuardTest, WithBonusFourItLastsElevenSeconds) {
@@ -146,7 +155,7 @@ TEST_P(BonusGuardTest, WithBonusFourItLastsElevenSeconds) {
 INSTANTIATE_TEST_SUITE_P(Guards, BonusGuardTest,
                          ::testing::Values(GuardCase{"IronCurtain", ITEM_IRON_CURTAIN},
                                            GuardCase{"Shield", ITEM_SHIELD}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(ItemsTest, TheIronCurtainTintsThePlaneAndKeepsEveryHitOff) {
     CPlayerSprite* plane = addArmedPlane(kPlanePlace);
@@ -170,6 +179,10 @@ struct WeaponCase {
     BULLET_KINDS shot;
     int damageAtBonus4;
 };
+
+void PrintTo(const WeaponCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ItemWeaponTest : public ItemsTest, public ::testing::WithParamInterface<WeaponCase> {};
 
@@ -196,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Weapons, ItemWeaponTest,
                                            WeaponCase{"SuperGun", ITEM_SUPER_GUN, BULLET_SUPER_GUN, 12},
                                            WeaponCase{"Wingman", ITEM_WINGMAN, BULLET_PLAIN_01, 36},
                                            WeaponCase{"SideBullets", ITEM_SIDE_BULLET, BULLET_PLAIN_01, 120}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vxtest::PrintedName());
 
 TEST_F(ItemsTest, SideBulletsFlyBothWaysAndTheSuperGunSweeps) {
     CPlayerSprite* plane = addArmedPlane(kPlanePlace);

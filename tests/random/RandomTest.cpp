@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "engine/Random.h"
 
 namespace {
@@ -22,7 +23,8 @@ TEST_P(RandomMatchesLibc, SameStreamAsLrand48) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatchesLibc,
                          ::testing::Values(0L, 1L, 42L, 12345L, -1L, 0x7FFFFFFFL, 86399L,
-                                           0x123456789ABCL /* high bits dropped, as srand48 does */));
+                                           0x123456789ABCL /* high bits dropped, as srand48 does */),
+                         vxtest::PrintedName());
 
 TEST(Random, UnseededStreamMatchesLibcToo) {
     // A fresh process, so neither generator has been seeded by another test.
