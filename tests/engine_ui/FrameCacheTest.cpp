@@ -36,6 +36,24 @@ TEST_F(FrameCacheTest, RegistersFramesAgainstTheImageNextToTheList) {
     EXPECT_EQ(frames.frame("Nothing.png"), nullptr);
 }
 
+// The optional opaque mark: lists without it (every older list) load as before, unmarked.
+TEST_F(FrameCacheTest, FramesMarkedOpaqueSaySoAndUnmarkedOnesDoNot) {
+    const auto frame = [](const char* name, const char* extra) {
+        return std::string("<key>") + name +
+               "</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+               "<key>w</key><integer>8</integer><key>h</key><integer>8</integer>" +
+               extra + "</dict>";
+    };
+    ASSERT_TRUE(loadList("<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>" +
+                         frame("Map.png", "<key>opaque</key><true/>") +
+                         frame("Glass.png", "<key>opaque</key><false/>") + frame("Old.png", "") +
+                         "</dict></dict></plist>"));
+    EXPECT_TRUE(frames.frame("Map.png")->isOpaque());
+    EXPECT_FALSE(frames.frame("Glass.png")->isOpaque());
+    EXPECT_FALSE(frames.frame("Old.png")->isOpaque());
+    EXPECT_EQ(frames.frame("Old.png")->rect(), vx::Rect(0, 0, 8, 8));
+}
+
 TEST_F(FrameCacheTest, TextureArgumentOverridesTheListsOwnEntry) {
     writePng("other/B.png", 64, 64);
     writeFile("ui/A.plist", plistText("A.png", {{"F.png", 0, 0, 8, 8}}));  // A.png does not exist
@@ -82,6 +100,12 @@ TEST_F(FrameCacheTest, MalformedListsFailWithOneLineAndAddNothing) {
         {"empty size", plistText("A.png", {{"F.png", 0, 0, 0, 8}})},
         {"duplicate frame", plistText("A.png", {{"F.png", 0, 0, 8, 8}, {"F.png", 8, 0, 8, 8}})},
         {"key without value", "<plist><dict><key>texture</key></dict></plist>"},
+        {"opaque not a truth value",
+         "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
+         "<key>F.png</key><dict>" +
+             good +
+             "<key>h</key><integer>8</integer><key>opaque</key><string>yes</string>"
+             "</dict></dict></dict></plist>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -181,6 +181,31 @@ TEST_F(SdlRendererTest, SolidRectanglesAndOpaquePicturesBlendByTheirOpacity) {
     EXPECT_EQ(pixel(90, 50), (Rgba{255, 0, 0, 255}));
 }
 
+// A frame the atlas marks opaque replaces what lies below even in a texture that is not opaque as a
+// whole (here the test's picture is translucent, so the difference shows); the same picture
+// unmarked, or faded, blends. Quads that cannot show are left out before any fill.
+TEST_F(SdlRendererTest, OpaqueFramesSkipBlendingAndInvisibleQuadsAreLeftOut) {
+    for (const bool copies : {true, false}) {
+        SCOPED_TRACE(copies ? "copies" : "triangles");
+        renderer_->setDrawRectanglesAsCopies(copies);
+        writePicture("glass.png", {0, 0, 255, 128});
+        vx::TextureCache::shared().removeAll();
+        vx::DrawList list;
+        list.add(quad(texture("red.png"), 0, 0, 480, 800));
+        vx::Quad marked = quad(texture("glass.png"), 0, 0, 240, 800);
+        marked.opaque = true;
+        list.add(marked);
+        list.add(quad(texture("glass.png"), 240, 0, 480, 800));
+        list.add(quad(texture("white.png"), 0, 0, 480, 800, {255, 255, 255, 0}));  // a fade at zero
+        list.add(quad(texture("white.png"), -300, 900, -100, 1000));               // waiting above
+        render(list);
+        EXPECT_EQ(pixel(30, 100)[0], 0) << "replaced, no red below shows";
+        EXPECT_EQ(pixel(30, 100)[2], 255);
+        EXPECT_NEAR(pixel(90, 100)[0], 127, 2) << "blended with the red";
+        EXPECT_EQ(renderer_->lastSkippedQuads(), 2u);
+    }
+}
+
 TEST_F(SdlRendererTest, NothingSpillsIntoTheBars) {
     // A centred area 60 pixels wide; a solid quad far larger than the design area.
     vx::DrawList list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,24 @@ struct Quad {
     const Texture* texture = nullptr;
     Vertex corners[4];
     Color4 color;  // tint and opacity, multiplied with the texture
+    bool opaque = false;  // the picture has no transparent pixel: at full opacity, no blending
+
+    // The axis-aligned box around the corners, in design points.
+    Rect bounds() const {
+        float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+        for (const Vertex& c : corners) {
+            x0 = std::min(x0, c.position.x), x1 = std::max(x1, c.position.x);
+            y0 = std::min(y0, c.position.y), y1 = std::max(y1, c.position.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 };
+
+// Whether anything of the quad can show in `area` (the design area): renderers leave out the rest
+// (a fade at zero, a cloud waiting above the screen) before it costs any fill.
+inline bool canShow(const Quad& q, const Rect& area) {
+    return q.color.a != 0 && area.intersects(q.bounds());
+}
 
 // What a frame draws, in draw order. Built by the director each displayed frame; reused, so a
 // steady scene allocates nothing.

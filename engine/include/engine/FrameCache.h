@@ -20,15 +20,19 @@ public:
     Texture* texture() const { return texture_; }
     const Rect& rect() const { return rect_; }
     Size size() const { return rect_.size; }
+    // Every pixel has full alpha: drawn without blending when the colour is opaque too.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
-private:
+  private:
     std::string name_;
     Texture* texture_;
     Rect rect_;
+    bool opaque_ = false;
 };
 
 // Frame lists from atlases: an XML property list whose top dictionary has `texture` (the image file
-// next to the list) and `frames` (name -> {x, y, w, h}).
+// next to the list) and `frames` (name -> {x, y, w, h}, and optionally opaque: true or false).
 class FrameCache {
 public:
     static FrameCache& shared();

@@ -268,7 +268,9 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
     // Quads of one picture come in runs: it is looked up once a run, not once a quad.
     const Texture* lastTexture = nullptr;
     const Uploaded* lastUpload = nullptr;
+    const Rect designArea(0, 0, design.width, design.height);
     for (const Quad& quad : list.quads()) {
+        if (!canShow(quad, designArea)) continue;
         unsigned name = white_;
         bool opaque = true;
         if (quad.texture) {
@@ -278,7 +280,7 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
             }
             if (!lastUpload->name) continue;  // a picture we could not upload draws nothing
             name = lastUpload->name;
-            opaque = lastUpload->opaque;
+            opaque = quad.opaque || lastUpload->opaque;  // the frame's mark, or the whole picture's
         }
         const bool blend = !(opaque && quad.color.a == 255);
         const std::size_t index = vertices_.size() / 4;

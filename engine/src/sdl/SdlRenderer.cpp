@@ -66,19 +66,17 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
     return entry;
 }
 
-void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool batchOpaque) {
+void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool replace) {
     if (quadCount == 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        const Uploaded& upload = uploadFor(*texture);
-        sdlTexture = upload.texture;
+        sdlTexture = uploadFor(*texture).texture;
         // A picture we could not upload draws nothing rather than a solid block.
         if (!sdlTexture) {
             vertices_.clear();
             return;
         }
-        // Opaque pictures at full opacity (backgrounds) skip blending: far less fill work.
-        const bool replace = batchOpaque && upload.opaque;
+        // Opaque pictures at full opacity (the map, backgrounds) skip blending: far less fill work.
         SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const std::size_t indexCount = quadCount * 6;
@@ -92,8 +90,20 @@ void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool batc
     vertices_.clear();
 }
 
+bool SdlRenderer::replaces(const Quad& quad) {
+    if (quad.color.a != 255 || !quad.texture) return false;
+    if (quad.opaque) return true;
+    if (quad.texture != opacityOf_) {
+        opacityOf_ = quad.texture;
+        textureOpaque_ = uploadFor(*quad.texture).opaque;
+    }
+    return textureOpaque_;
+}
+
 void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
     drawCalls_ = 0;
+    skipped_ = 0;
+    opacityOf_ = nullptr;
     // The whole output, whatever SDL kept from before a resize or a fullscreen switch: the clip
     // below is in output pixels and SDL intersects it with its viewport.
     SDL_RenderSetViewport(target_, nullptr);
@@ -116,18 +126,23 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
     const float sy = viewport.size.height / design.height;
     const float left = viewport.origin.x;
     const float bottom = viewport.origin.y + viewport.size.height;  // design y up, pixels y down
+    const Rect designArea(0, 0, design.width, design.height);
 
     const Texture* batchTexture = nullptr;
     std::size_t batchQuads = 0;
-    bool batchOpaque = true;
+    bool batchReplace = false;
     for (const Quad& quad : list.quads()) {
-        if (batchQuads > 0 && quad.texture != batchTexture) {
-            flush(batchTexture, batchQuads, batchOpaque);
+        if (!canShow(quad, designArea)) {
+            ++skipped_;
+            continue;
+        }
+        const bool replace = replaces(quad);
+        if (batchQuads > 0 && (quad.texture != batchTexture || replace != batchReplace)) {
+            flush(batchTexture, batchQuads, batchReplace);
             batchQuads = 0;
-            batchOpaque = true;
         }
         batchTexture = quad.texture;
-        batchOpaque = batchOpaque && quad.color.a == 255;
+        batchReplace = replace;
         const SDL_Color color = toSdl(quad.color);
         SDL_Vertex corners[4];
         for (int i = 0; i < 4; ++i) {
@@ -138,20 +153,18 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
         }
         if (software_) {
             // Copies keep the draw order: what was batched before this quad goes out first.
-            flush(batchTexture, batchQuads, batchOpaque);
+            flush(batchTexture, batchQuads, batchReplace);
             batchQuads = 0;
-            batchOpaque = true;
-            if (copyQuad(quad, corners)) continue;
-            batchOpaque = quad.color.a == 255;
+            if (copyQuad(quad, corners, replace)) continue;
         }
         vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
         ++batchQuads;
     }
-    flush(batchTexture, batchQuads, batchOpaque);
+    flush(batchTexture, batchQuads, batchReplace);
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4]) {
+bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4], bool replace) {
     // Corners: lower-left, lower-right, upper-right, upper-left, already in target pixels (y down).
     const float e1x = c[1].position.x - c[0].position.x, e1y = c[1].position.y - c[0].position.y;
     const float e2x = c[3].position.x - c[0].position.x, e2y = c[3].position.y - c[0].position.y;
@@ -194,7 +207,6 @@ bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4]) {
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(upload.texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(upload.texture, quad.color.a);
-    const bool replace = upload.opaque && quad.color.a == 255;
     SDL_SetTextureBlendMode(upload.texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(target_, upload.texture, &src, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));

@@ -37,6 +37,9 @@ class SdlRenderer : public Renderer {
 
     // Geometry calls of the last render (batches), for benchmarks and tests.
     std::size_t lastDrawCalls() const { return drawCalls_; }
+    // Quads of the last render left out because nothing of them could show: fully transparent, or
+    // wholly outside the design area.
+    std::size_t lastSkippedQuads() const { return skipped_; }
     std::size_t uploadedTextureCount() const { return uploaded_.size(); }
 
     SDL_Renderer* target() const { return target_; }
@@ -47,9 +50,12 @@ class SdlRenderer : public Renderer {
     };
     // The upload of `texture`, refreshed when stale; its SDL texture is null when uploading failed.
     const Uploaded& uploadFor(const Texture& texture);
-    void flush(const Texture* texture, std::size_t quadCount, bool batchOpaque);
+    // Whether the quad may be drawn without blending: opaque picture (the frame's or the whole
+    // texture's) at full opacity.
+    bool replaces(const Quad& quad);
+    void flush(const Texture* texture, std::size_t quadCount, bool replace);
     // Draws one quad as a (rotated, flipped) copy or a filled rectangle; false when it is no rectangle.
-    bool copyQuad(const Quad& quad, const SDL_Vertex (&corners)[4]);
+    bool copyQuad(const Quad& quad, const SDL_Vertex (&corners)[4], bool replace);
 
     SDL_Renderer* target_;
     bool software_ = false;
@@ -57,6 +63,9 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::size_t drawCalls_ = 0;
+    std::size_t skipped_ = 0;
+    const Texture* opacityOf_ = nullptr;  // the texture whose opacity textureOpaque_ holds
+    bool textureOpaque_ = false;
 };
 
 // Reads the whole render target back and writes it as a PNG. False, with the reason in `error`,

@@ -71,6 +71,13 @@ bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& 
             }
             seen[i] = true;
         }
+        if (key == "opaque") {
+            if (!isNamed(value, "true") && !isNamed(value, "false")) {
+                error = "frame \"" + name + "\": opaque is not true or false";
+                return false;
+            }
+            frame.opaque = isNamed(value, "true");
+        }
         return true;  // other keys are left for later versions of the format
     });
     if (!ok) return false;

@@ -9,6 +9,7 @@ namespace vx {
 struct AtlasListFrame {
     std::string name;
     int x = 0, y = 0, w = 0, h = 0;
+    bool opaque = false;  // optional `opaque` (true): every pixel of the rectangle has full alpha
 };
 
 // The contents of an atlas frame list (an XML property list).

@@ -61,10 +61,11 @@ bool FrameCache::addFrames(const std::string& plistName, const std::string& text
             ++taken;
             continue;
         }
-        frames_.emplace(
-            f.name, std::make_unique<SpriteFrame>(f.name, texture,
-                                                  Rect(static_cast<float>(f.x), static_cast<float>(f.y),
-                                                       static_cast<float>(f.w), static_cast<float>(f.h))));
+        auto frame = std::make_unique<SpriteFrame>(f.name, texture,
+                                                   Rect(static_cast<float>(f.x), static_cast<float>(f.y),
+                                                        static_cast<float>(f.w), static_cast<float>(f.h)));
+        frame->setOpaque(f.opaque);
+        frames_.emplace(f.name, std::move(frame));
         ++added;
     }
     if (outside > 0) {

@@ -67,8 +67,10 @@ bool Sprite::setDisplayFrameByName(const std::string& frameName) {
 void Sprite::draw(DrawList& list, const Affine& world) const {
     if (!frame_ || !frame_->texture()) return;
     const Size size = getContentSize();
-    list.add(texturedQuad(frame_->texture(), world, Rect(0, 0, size.width, size.height),
-                          uvRectFor(*frame_->texture(), frame_->rect(), flipX_, flipY_), drawColor(*this)));
+    Quad quad = texturedQuad(frame_->texture(), world, Rect(0, 0, size.width, size.height),
+                             uvRectFor(*frame_->texture(), frame_->rect(), flipX_, flipY_), drawColor(*this));
+    quad.opaque = frame_->isOpaque();
+    list.add(quad);
 }
 
 }  // namespace vx

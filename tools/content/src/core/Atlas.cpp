@@ -2,6 +2,7 @@
 
 #include <stb_rect_pack.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace vx::content {
@@ -50,13 +51,26 @@ PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlas
                 cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
                 cairo_rectangle(pen, x - 1, y - 1, f.image.width() + 2, f.image.height() + 2);
                 cairo_fill(pen);
-                atlas.frames.push_back({f.name, x, y, f.image.width(), f.image.height()});
+                atlas.frames.push_back({f.name, x, y, f.image.width(), f.image.height(), isOpaque(f.image)});
             }
             return atlas;
         }
     }
     throw std::runtime_error("atlas " + atlasName + " does not fit in " + std::to_string(maxSide) + " x " +
                              std::to_string(maxSide));
+}
+
+bool isOpaque(const Image& image) {
+    if (image.empty()) return false;
+    cairo_surface_flush(image.surface());
+    const unsigned char* data = cairo_image_surface_get_data(image.surface());
+    const int stride = cairo_image_surface_get_stride(image.surface());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<long>(y) * stride);
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
 }
 
 std::string atlasPlist(const std::string& textureFile, const std::vector<PackedFrame>& frames) {
@@ -70,8 +84,8 @@ std::string atlasPlist(const std::string& textureFile, const std::vector<PackedF
     for (const PackedFrame& f : frames) {
         out += "    <key>" + f.name + "</key><dict><key>x</key><integer>" + std::to_string(f.x) +
                "</integer><key>y</key><integer>" + std::to_string(f.y) + "</integer><key>w</key><integer>" +
-               std::to_string(f.w) + "</integer><key>h</key><integer>" + std::to_string(f.h) +
-               "</integer></dict>\n";
+               std::to_string(f.w) + "</integer><key>h</key><integer>" + std::to_string(f.h) + "</integer>" +
+               (f.opaque ? "<key>opaque</key><true/>" : "") + "</dict>\n";
     }
     out += "  </dict>\n</dict>\n</plist>\n";
     return out;

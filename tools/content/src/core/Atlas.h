@@ -15,6 +15,7 @@ struct Frame {
 struct PackedFrame {
     std::string name;
     int x, y, w, h;
+    bool opaque = false;  // every pixel fully covers what lies below: drawn without blending
 };
 
 struct PackedAtlas {
@@ -30,7 +31,11 @@ inline constexpr int kFramePadding = 2;
 // they do not fit.
 PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlasName, int maxSide);
 
-// The property list the engine's frame cache reads: texture file name and frame rectangles.
+// Whether every pixel of the image has full alpha.
+bool isOpaque(const Image& image);
+
+// The property list the engine's frame cache reads: texture file name and frame rectangles, and
+// `opaque` (true) on the frames that need no blending.
 std::string atlasPlist(const std::string& textureFile, const std::vector<PackedFrame>& frames);
 
 }  // namespace vx::content
