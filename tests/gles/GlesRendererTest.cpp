@@ -80,6 +80,16 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
              GlesRendererTest::showPixels(q, 1454, 1500, 300, 400);
              list.add(q);
          }},
+        {"a translucent picture marked opaque replaces what is beneath; invisible quads leave no trace",
+         [](GlesRendererTest& test, vx::DrawList& list) {
+             list.add(GlesRendererTest::quad(test.texture("ground.png"), 0, 0, 480, 800));
+             vx::Quad marked = GlesRendererTest::quad(test.texture("spot.png"), 40, 200, 440, 600);
+             marked.opaque = true;
+             list.add(marked);
+             list.add(
+                 GlesRendererTest::quad(test.texture("pattern.png"), 0, 0, 480, 800, {255, 255, 255, 0}));
+             list.add(GlesRendererTest::quad(test.texture("pattern.png"), -300, 900, -100, 1000));
+         }},
         {"a fade half-way and solid bars",
          [](GlesRendererTest& test, vx::DrawList& list) {
              list.add(GlesRendererTest::quad(test.texture("ground.png"), 0, 0, 480, 800));
