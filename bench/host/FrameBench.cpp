@@ -6,6 +6,10 @@
 #include <string>
 
 #include "app/HostEntries.h"
+#include "Finger.h"
+#include "ReactivePilot.h"
+#include "StateHash.h"
+#include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"
 #include "engine/Audio.h"
@@ -93,7 +97,10 @@ void BM_RendererSubmission(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererSubmission)->Arg(100)->Arg(1000);
 
-// A battle frame, from the battle's 10th second on (the run moves through the level as it goes).
+// A gameplay frame: level 1 from its 10th second on, flown by the reactive pilot so that the plane
+// dodges, fires and meets the waves as a player's would (unsteered, it is shot down and the frames
+// become the result panel). The pilot's reading and deciding happen outside the timing; a counter
+// tells the share of timed frames that were battle or boss fight.
 void BM_BattleStepAndDrawList(benchmark::State& state) {
     startGame();
     vx::Random::seed(1);
@@ -102,15 +109,37 @@ void BM_BattleStepAndDrawList(benchmark::State& state) {
     data->setLevelID(0);
     vx::Director& director = vx::Director::shared();
     director.replaceScene(CGameScene::create());
-    for (int i = 0; i < 600; ++i) director.step(kStep);
+    pilot::ReactivePilot pilot{pilot::Style{}};
+    pilot::BattleReader reader;
+    pilot::BattleView view;
+    pilot::Finger finger;
+    long frame = 0;
+    auto fly = [&] {
+        CGameLayer* layer = runningBattleLayer();
+        if (!layer) return false;
+        reader.read(*layer, view);
+        if (view.planeActive) finger.act(view, pilot.decide(view, frame), layer->getPlayer(), frame);
+        ++frame;
+        return layer->getBattleState() == CGameLayer::kStateBattle ||
+               layer->getBattleState() == CGameLayer::kStateBossFight;
+    };
+    for (int i = 0; i < 600; ++i) {
+        fly();
+        director.step(kStep);
+    }
     vx::DrawList list;
     std::size_t quads = 0;
+    long gameplay = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        gameplay += fly() ? 1 : 0;
+        state.ResumeTiming();
         director.step(kStep);
         director.draw(list);
         quads += list.size();
     }
     state.counters["quads"] = static_cast<double>(quads) / static_cast<double>(state.iterations());
+    state.counters["gameplay_share"] = static_cast<double>(gameplay) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleStepAndDrawList)->Iterations(6000);
 

@@ -1,5 +1,8 @@
 #include "ContentCheck.h"
 
+#include "ResourceLocation.h"
+#include "engine/Texture.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -68,4 +71,11 @@ std::string contentProblem(const std::string& resourceRoot) {
         }
     }
     return {};
+}
+
+std::string useContentFromEnvironment() {
+    const ResourceSearch resources = findResourceRootFromEnvironment();
+    if (resources.root.empty()) return notFoundMessage(resources);
+    vx::TextureCache::shared().setResourceRoot(resources.root);
+    return contentProblem(resources.root);
 }

@@ -10,3 +10,7 @@ std::string contentProblem(const std::string& resourceRoot);
 // How to build the content: "cmake --build <dir> --target content" when `root` is a build folder's
 // Resources, else the general advice.
 std::string contentBuildHint(const std::string& root);
+
+// Finds the content as ResourceLocation.h says, points the texture cache at it and checks it.
+// Returns the one-line problem, or an empty text when the content is good.
+std::string useContentFromEnvironment();

@@ -10,9 +10,6 @@
 #include "CommandLine.h"
 #include "StateHash.h"
 
-#ifndef VX_GAME_VERSION
-#define VX_GAME_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -100,7 +97,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }  // namespace
 
 const char* gameVersion() {
-    return VX_GAME_VERSION;
+    return VX_VERSION;
 }
 
 std::string formatReplay(const Replay& r) {

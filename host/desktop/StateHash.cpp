@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "player/CPlayerSprite.h"
+#include "projectiles/CItemSprite.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ int hitPointsOf(const vx::Node* child) {
     return 0;
 }
 
+bool isEntity(const vx::Node* child) {
+    switch (child->getTag()) {
+        case battle_tag::kAirEnemy:
+        case battle_tag::kGroundUnit:
+        case battle_tag::kBoss:
+        case battle_tag::kHelicopter:
+        case battle_tag::kDrone:
+        case battle_tag::kPlayer:
+        case battle_tag::kEnemyBullet:
+        case battle_tag::kPlayerBullet:
+            return true;
+        default:
+            return dynamic_cast<const CItemSprite*>(child) != nullptr;
+    }
+}
+
 }  // namespace
 
 CGameLayer* runningBattleLayer() {
@@ -90,6 +107,9 @@ uint64_t gameStateHash() {
     fnv.add(data->getBombPercentage());
     fnv.add(static_cast<int>(data->getHoldItem()));
     for (const vx::Node* child : layer->getChildren()) {
+        // What plays, not what decorates: popups, clouds and the map come from the random state
+        // hashed above, and moving a picture of theirs changes no outcome.
+        if (!isEntity(child)) continue;
         fnv.add(child->getTag());
         fnv.add(child->getZOrder());
         fnv.add(child->getPosition().x);

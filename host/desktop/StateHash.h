@@ -10,8 +10,9 @@ CGameLayer* runningBattleLayer();
 
 // A fingerprint of the game's state for replay checks: the random generator, the running scene,
 // and in a battle its clock, state, score, lives, rockets, gauge and held item, and every child of the
-// battle layer (tag, depth, position, turn, scale, visibility, and the hit points of planes, enemies,
-// bosses and drones). Two runs that agree here have flown the same battle.
+// entity on the battle layer: planes, enemies, bosses, drones, bullets and items (tag, depth, position,
+// turn, scale, visibility, hit points). Decoration (popups, clouds, the map) is left out: it follows
+// from the random state. Two runs that agree here have flown the same battle.
 uint64_t gameStateHash();
 
 // Sixteen lower-case hex digits, and back; false unless the text is exactly that.

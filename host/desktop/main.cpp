@@ -31,13 +31,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const ResourceSearch resources = findResourceRootFromEnvironment();
-    if (resources.root.empty()) {
-        std::fprintf(stderr, "vantorix: %s\n", notFoundMessage(resources).c_str());
-        return 2;
-    }
-    vx::TextureCache::shared().setResourceRoot(resources.root);
-    const std::string problem = contentProblem(resources.root);
+    const std::string problem = useContentFromEnvironment();
     if (!problem.empty()) {
         std::fprintf(stderr, "vantorix: %s\n", problem.c_str());
         return 2;

@@ -321,6 +321,6 @@ TEST_F(HeadlessProgram, AReplayOfAnotherVersionSaysSoInOneLine) {
     const ProgramRun r = run("--headless --replay " + quoted(replay));
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "vantorix: " + replay.string() +
-                         ": made by Vantorix 0.0.0-old, and this is 0.1.0: a replay plays back only in the "
-                         "version that recorded it\n");
+                         ": made by Vantorix 0.0.0-old, and this is " VX_TEST_VERSION
+                         ": a replay plays back only in the version that recorded it\n");
 }

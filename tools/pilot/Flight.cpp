@@ -1,5 +1,7 @@
 #include "Flight.h"
 
+#include "Finger.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,14 +13,12 @@
 #include "StateHash.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
-#include "engine/Input.h"
 #include "player/CPlayerSprite.h"
 
 namespace pilot {
 
 namespace {
 
-constexpr float kFingerBelow = 75;  // the plane flies this far above the finger
 constexpr long kAfterEnd = 90;      // frames shown after the result, so a replay shows the panel
 
 std::string describeThreat(const BattleView& view) {
@@ -62,14 +62,10 @@ FlightResult fly(GameSession& session, long frame, long battleStart, const Fligh
     ReactivePilot pilot(plan.style);
     BattleReader reader;
     BattleView view;
-    vx::InputDispatcher& input = vx::InputDispatcher::shared();
-    bool fingerDown = fingerDownAfter(plan.prefix, plan.branch);
-    vx::Vec2 finger{-1, -1};
+    Finger finger(fingerDownAfter(plan.prefix, plan.branch));
     const CPlayerSprite* countedLoss = nullptr;
-    const CPlayerSprite* steered = nullptr;
     int lastState = -1;
     long stopAt = -1;
-    long lastMove = 0;
 
     for (;; ++frame) {
         CGameLayer* layer = runningBattleLayer();
@@ -116,28 +112,10 @@ FlightResult fly(GameSession& session, long frame, long battleStart, const Fligh
         }
         if (stopAt >= 0 && frame >= stopAt) break;
 
-        if (frame >= plan.branch && state < CGameLayer::kStateApproach) {
+        if (state < CGameLayer::kStateApproach) {
+            // Read every frame, also while the prefix replays, so a loss is told by what was near.
             reader.read(*layer, view);
-            if (view.planeActive) {
-                const ReactivePilot::Decision d = pilot.decide(view, frame);
-                if (d.bomb) {
-                    if (fingerDown) input.touchEnded(ScriptPlayer::kTouchId, finger);
-                    input.touchBegan(ScriptPlayer::kTouchId, view.bombButton);
-                    input.touchEnded(ScriptPlayer::kTouchId, view.bombButton);
-                    fingerDown = false;
-                }
-                const vx::Vec2 want{std::round(d.planeTarget.x), std::round(d.planeTarget.y - kFingerBelow)};
-                if (!fingerDown) {
-                    input.touchBegan(ScriptPlayer::kTouchId, want);
-                    fingerDown = true;
-                    lastMove = frame;
-                } else if (want.x != finger.x || want.y != finger.y || plane != steered || frame - lastMove > 30) {
-                    input.touchMoved(ScriptPlayer::kTouchId, want);
-                    lastMove = frame;
-                }
-                finger = want;
-                steered = plane;
-            }
+            if (frame >= plan.branch && view.planeActive) finger.act(view, pilot.decide(view, frame), plane, frame);
         }
         stepHeadless(frame, prefix, session);
     }

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     PilotOptions o;
     std::string error;
     if (!parse(argc, argv, o, error)) return usage(error);
-    const std::string problem = contentProblem(vx::TextureCache::shared().resourceRoot());
+    const std::string problem = useContentFromEnvironment();
     if (!problem.empty()) {
         std::fprintf(stderr, "vantorix-pilot: %s\n", problem.c_str());
         return 2;
