@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleIndex.h"
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Layer.h"
 
@@ -19,38 +20,6 @@ class Sprite;
 
 class CPlayerSprite;
 
-// Depths of the battle layer's children; higher is drawn over lower.
-namespace battle_depth {
-constexpr int kMap = 1;
-constexpr int kGroundUnit = 11;
-constexpr int kSuperBomb = 20;
-constexpr int kLandingPlayer = 20;
-constexpr int kLowerCloud = 21;
-constexpr int kEnemyBullet = 30;
-constexpr int kAirUnit = 31;
-constexpr int kBoss = 34;
-constexpr int kPlayerBullet = 40;
-constexpr int kPlayer = 42;
-constexpr int kItem = 42;
-constexpr int kUpperCloud = 51;
-constexpr int kPopup = 58;
-constexpr int kHud = 60;
-constexpr int kPausePanel = 60;
-constexpr int kResultPanel = 61;
-constexpr int kMenu = 62;
-}  // namespace battle_depth
-
-// Entity tags: how battle entities find one another among the layer's children.
-namespace battle_tag {
-constexpr int kAirEnemy = 10000;  // also mines
-constexpr int kGroundUnit = 11000;
-constexpr int kBoss = 12000;
-constexpr int kHelicopter = 13000;
-constexpr int kDrone = 14000;
-constexpr int kPlayer = 20000;
-constexpr int kEnemyBullet = 30000;
-constexpr int kPlayerBullet = 40000;
-}  // namespace battle_tag
 
 // The battle: the layer that owns the map, the clouds, the HUD, the pause and result panels and the
 // player's plane, and under which every enemy, bullet, item and effect lives as a child.
@@ -72,7 +41,7 @@ class CGameLayer : public vx::Layer {
         kStateFinished = 8,
     };
 
-    static constexpr float kHudStripHeight = 70.0f;  // touches up there do not steer
+    static constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // touches up there do not steer
     static constexpr float kFingerOffset = 75.0f;    // the plane flies this far above the finger
     static constexpr float kDoubleTapTime = 0.5f;
 

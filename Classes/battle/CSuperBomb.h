@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BattleRoster.h"
 #include "engine/Node.h"
 
 namespace vx {
@@ -12,7 +13,7 @@ class Sprite;
 // size, so against a boss it tests its position as a point.
 class CSuperBomb : public vx::Node {
   public:
-    static constexpr int kDepth = 20;
+    static constexpr int kDepth = battle_depth::kSuperBomb;
     static constexpr int kDamage = 1000;
 
     static CSuperBomb* createSuperBomb();

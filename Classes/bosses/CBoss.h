@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 
@@ -15,8 +16,8 @@ class CBoss : public vx::Node {
         kDone = 9,
     };
 
-    static constexpr int kEntityTag = 12000;
-    static constexpr int kDepth = 34;
+    static constexpr int kEntityTag = battle_tag::kBoss;
+    static constexpr int kDepth = battle_depth::kBoss;
     static constexpr int kCommandos = 23;
 
     static CBoss* createBoss(BOSS_KINDS kind);

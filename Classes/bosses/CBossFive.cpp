@@ -1,5 +1,6 @@
 #include "bosses/CBossFive.h"
 
+#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "engine/Actions.h"
@@ -14,9 +15,9 @@ constexpr int kOverDepth = boss_layout::kFiveOverZ;  // the gun and the explosio
 enum : std::size_t { kGun = 5 };
 // Its stages fly 35 points under their marks (H x 0.8, H x 0.65), higher than its entry ends.
 constexpr float kStageDrop = 35.0f;
-constexpr int kShotDepth = 30;
-constexpr int kRocketDepth = 31;
-constexpr int kLaserDepth = 35;
+constexpr int kShotDepth = battle_depth::kEnemyBullet;
+constexpr int kRocketDepth = battle_depth::kAirUnit;
+constexpr int kLaserDepth = battle_depth::kEnemyFastShot;
 constexpr int kLaserDamage = 26;
 constexpr float kAimTime = 0.5f;
 constexpr float kDropInterval = 1.0f;  // counted at twice the frame time: a shot every 0.5 s

@@ -1,5 +1,6 @@
 #include "bosses/CBossFour.h"
 
+#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "engine/Actions.h"
@@ -13,9 +14,9 @@ constexpr const BossLayout& kLayout = boss_layout::kFour;
 constexpr vx::Size kSize{kLayout.width, kLayout.height};
 // The table's parts.
 enum : std::size_t { kUpperBody = 1, kLowerBody, kLeftTurret, kRightTurret, kBottomTurret };
-constexpr int kShotDepth = 30;
-constexpr int kRocketDepth = 31;
-constexpr int kFastDepth = 35;
+constexpr int kShotDepth = battle_depth::kEnemyBullet;
+constexpr int kRocketDepth = battle_depth::kAirUnit;
+constexpr int kFastDepth = battle_depth::kEnemyFastShot;
 constexpr BULLET_KINDS kShotKind = BULLET_PLAIN_03;
 constexpr float kShotSpeed = 150.0f;
 constexpr int kShotDamage = 14;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "data/BattleRoster.h"
 #include "bosses/BossLayout.h"
 #include "bosses/BossParts.h"
 #include "data/GameTypes.h"
@@ -40,13 +41,13 @@ class CBossFrame : public vx::Node {
         kStatusRemoved = 9,
     };
 
-    static constexpr int kEntityTag = 12000;
-    static constexpr int kDepth = 34;
+    static constexpr int kEntityTag = battle_tag::kBoss;
+    static constexpr int kDepth = battle_depth::kBoss;
     static constexpr float kEscortInterval = 3.0f;
     static constexpr float kFlashTime = 0.1f;
     static constexpr int kExplosionPlays = 11;
     static constexpr float kRemoveDelay = 1.0f;
-    static constexpr int kEndlessLevel = 8;
+    static constexpr int kEndlessLevel = battle_roster::kEndlessLevel;
 
     // The hit rectangle of the current part in the battle layer's coordinates (the boss's anchor is
     // its centre and its scale 1 while it can be hit); empty while there is no part.

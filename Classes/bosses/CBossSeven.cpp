@@ -1,5 +1,6 @@
 #include "bosses/CBossSeven.h"
 
+#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "engine/Actions.h"
@@ -14,12 +15,12 @@ static_assert(std::size(boss_layout::kSevenDrones) == CBossSeven::kDrones);
 constexpr int kFanShots = 8;
 constexpr float kFanSpeed = 150.0f;
 constexpr int kFanDamage = 20;
-constexpr int kFanDepth = 30;
+constexpr int kFanDepth = battle_depth::kEnemyBullet;
 constexpr float kFanInterval = 2.0f;
 constexpr float kRocketInterval = 2.0f;
 constexpr float kRocketSpeed = 250.0f;
 constexpr int kRocketDamage = 30;
-constexpr int kRocketDepth = 31;
+constexpr int kRocketDepth = battle_depth::kAirUnit;
 
 vx::Vec2 droneOffset(int i) {
     const boss_layout::DroneSpot f = boss_layout::kSevenDrones[i];

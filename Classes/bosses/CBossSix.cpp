@@ -1,5 +1,6 @@
 #include "bosses/CBossSix.h"
 
+#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "engine/Actions.h"
@@ -12,10 +13,10 @@ constexpr vx::Size kSize{kLayout.width, kLayout.height};
 constexpr vx::Size kStripSize{400.0f, 60.0f};
 // The table's parts.
 enum : std::size_t { kLeftGun = 6, kRightGun = 7 };
-constexpr int kShotDepth = 30;
-constexpr int kLaserDepth = 31;
-constexpr int kRocketDepth = 31;
-constexpr int kRingDepth = 35;
+constexpr int kShotDepth = battle_depth::kEnemyBullet;
+constexpr int kLaserDepth = battle_depth::kAirUnit;
+constexpr int kRocketDepth = battle_depth::kAirUnit;
+constexpr int kRingDepth = battle_depth::kEnemyFastShot;
 constexpr BULLET_KINDS kShotKind = BULLET_PLAIN_03;
 constexpr int kShotDamage = 18;
 constexpr float kVolleySpeed = 150.0f;

@@ -1,5 +1,6 @@
 #include "bosses/CBossThree.h"
 
+#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "engine/Actions.h"
@@ -10,8 +11,8 @@ namespace {
 
 constexpr const BossLayout& kLayout = boss_layout::kThree;
 constexpr vx::Size kSize{kLayout.width, kLayout.height};
-constexpr int kShotDepth = 30;
-constexpr int kRocketDepth = 31;
+constexpr int kShotDepth = battle_depth::kEnemyBullet;
+constexpr int kRocketDepth = battle_depth::kAirUnit;
 constexpr BULLET_KINDS kShotKind = BULLET_PLAIN_03;
 constexpr float kShotSpeed = 150.0f;
 constexpr int kShotDamage = 12;

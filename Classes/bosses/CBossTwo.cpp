@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "bosses/ExplosionChain.h"
@@ -17,9 +18,9 @@ constexpr const BossLayout& kLayout = boss_layout::kTwo;
 constexpr vx::Size kSize{kLayout.width, kLayout.height};
 // The table's parts.
 enum : std::size_t { kPropeller = 1, kLeftPod, kRightPod };
-constexpr int kLoosePodDepth = 31;
+constexpr int kLoosePodDepth = battle_depth::kAirUnit;
 constexpr int kWreckDepth = -1;  // behind the fuselage
-constexpr int kShotDepth = 30;
+constexpr int kShotDepth = battle_depth::kEnemyBullet;
 constexpr float kPropellerTurnTime = 0.5f;
 constexpr float kPodSpread = boss_layout::kTwoPodSpread;
 constexpr float kPodSpreadTime = 1.0f;

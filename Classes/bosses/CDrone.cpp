@@ -1,5 +1,6 @@
 #include "bosses/CDrone.h"
 
+#include "data/BattleRoster.h"
 #include "app/Music.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
@@ -23,7 +24,7 @@ constexpr vx::Color3 kHitColor{255, 0, 0};
 constexpr float kFlashTime = 0.1f;
 constexpr float kWakeTime = 6.5f;
 constexpr float kAimTime = 0.5f;
-constexpr int kShotDepth = 35;
+constexpr int kShotDepth = battle_depth::kEnemyFastShot;
 constexpr int kShotDamage = 22;
 constexpr float kShotSpeed = 150.0f;
 constexpr float kShotSpeedRange = 100.0f;

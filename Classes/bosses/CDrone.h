@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BattleRoster.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 
@@ -20,8 +21,8 @@ class CDrone : public vx::Node {
         kDestroyed = 3,
     };
 
-    static constexpr int kEntityTag = 14000;
-    static constexpr int kDepth = 34;
+    static constexpr int kEntityTag = battle_tag::kDrone;
+    static constexpr int kDepth = battle_depth::kBoss;
 
     static CDrone* createDrone();
 

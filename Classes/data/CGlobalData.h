@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Geometry.h"
 
@@ -19,7 +20,7 @@ class CGlobalData {
     static constexpr int kPlaneCount = 6;
     static constexpr int kLevelCount = 8;  // 1 to 7 the campaign, 8 the endless level
     static constexpr int kCampaignLevelCount = 7;
-    static constexpr int kEndlessLevelID = 8;
+    static constexpr int kEndlessLevelID = battle_roster::kEndlessLevel;
     static constexpr int kAirKindCount = 8;    // mines are counted nowhere
     static constexpr int kArmyGroupCount = 4;  // ground kinds share a counter in pairs
     static constexpr int kMaxLife = 9;

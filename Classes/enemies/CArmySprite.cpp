@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/EnemySight.h"
 #include "engine/Actions.h"
@@ -27,7 +28,7 @@ constexpr float kCoverFrameTime = 0.2f;
 constexpr double kVariantChance = 0.5;  // ARMY_TANK_1 shows the variant pictures above it
 constexpr float kBurstPause = 2.0f;     // silence before each burst
 constexpr float kFlashTime = 0.1f;
-constexpr float kHudStripHeight = 70.0f;  // a unit under the HUD strip cannot be hit
+constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // a unit under the HUD strip cannot be hit
 
 const vx::Vec2 kCentre{CArmySprite::kWidth * 0.5f, CArmySprite::kHeight * 0.5f};
 

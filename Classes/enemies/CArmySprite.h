@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -20,8 +21,8 @@ class CArmySprite : public vx::Node {
         kWreck = 4,  // or below the screen; removed once past the bottom
     };
 
-    static constexpr int kEntityTag = 11000;
-    static constexpr int kDepth = 11;
+    static constexpr int kEntityTag = battle_tag::kGroundUnit;
+    static constexpr int kDepth = battle_depth::kGroundUnit;
     static constexpr float kWidth = 98.0f;
     static constexpr float kHeight = 176.0f;
 

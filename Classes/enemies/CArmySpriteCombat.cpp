@@ -1,4 +1,5 @@
 #include "app/Music.h"
+#include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/CArmySprite.h"
 #include "enemies/EnemySight.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kBulletDepth = 30;
+constexpr int kBulletDepth = battle_depth::kEnemyBullet;
 constexpr float kShellInterval = 0.5f;
 constexpr int kShellsBeforePause = 2;  // a third shell ends the first burst, every later burst has two
 constexpr float kShellSpeed = 300.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
@@ -15,7 +16,7 @@ constexpr int kSmallFighterKinds = 4;  // kinds below this gain hit points with 
 constexpr int kPerLevelGain = 2;
 constexpr float kFlashTime = 0.1f;
 constexpr float kShadowScale = 0.8f;
-constexpr int kShadowDepth = 21;
+constexpr int kShadowDepth = battle_depth::kShadow;
 constexpr float kHudStripHeight = 60.0f;  // an enemy under the HUD strip cannot be hit yet
 
 const vx::Vec2 kCentre{CEnemySprite::kWidth * 0.5f, CEnemySprite::kHeight * 0.5f};

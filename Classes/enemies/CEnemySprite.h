@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -22,9 +23,9 @@ class CEnemySprite : public vx::Node {
         kFinished = 3,  // removed on its next frame
     };
 
-    static constexpr int kEntityTag = 10000;
-    static constexpr int kDepth = 31;
-    static constexpr int kMineDepth = 30;
+    static constexpr int kEntityTag = battle_tag::kAirEnemy;
+    static constexpr int kDepth = battle_depth::kAirUnit;
+    static constexpr int kMineDepth = battle_depth::kMine;
     static constexpr float kWidth = 84.0f;
     static constexpr float kHeight = 67.0f;
 

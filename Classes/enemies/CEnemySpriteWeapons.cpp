@@ -1,4 +1,5 @@
 #include "app/Music.h"
+#include "data/BattleRoster.h"
 #include "enemies/CEnemySprite.h"
 #include "enemies/EnemySight.h"
 #include "engine/Random.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kBulletDepth = 30;
+constexpr int kBulletDepth = battle_depth::kEnemyBullet;
 constexpr int kMaxMineIndex = 8;      // nine mines: 0 to 8
 constexpr float kMineSpacing = 0.1f;  // of the screen width
 constexpr float kShotSpeed = 250.0f;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/EnemySight.h"
 #include "engine/Actions.h"
@@ -27,8 +28,8 @@ constexpr float kRotorTurnRate = 180.0f;  // degrees per second
 constexpr float kRotorHeight = 0.36f;     // of the body, from its bottom
 constexpr float kFlashTime = 0.1f;
 constexpr float kShadowScale = 0.8f;
-constexpr int kShadowDepth = 21;
-constexpr float kHudStripHeight = 70.0f;  // a helicopter under the HUD strip cannot be hit
+constexpr int kShadowDepth = battle_depth::kShadow;
+constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // a helicopter under the HUD strip cannot be hit
 
 const vx::Vec2 kCentre{CHelicopterSprite::kWidth * 0.5f, CHelicopterSprite::kHeight * 0.5f};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -23,8 +24,8 @@ class CHelicopterSprite : public vx::Node {
         kFinished = 7,  // removed on its next frame
     };
 
-    static constexpr int kEntityTag = 13000;
-    static constexpr int kDepth = 31;
+    static constexpr int kEntityTag = battle_tag::kHelicopter;
+    static constexpr int kDepth = battle_depth::kAirUnit;
     static constexpr float kWidth = 38.0f;
     static constexpr float kHeight = 96.0f;
     static constexpr int kRamExtraDamage = 1000;

@@ -1,4 +1,5 @@
 #include "app/Music.h"
+#include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/CHelicopterSprite.h"
 #include "enemies/EnemySight.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kBulletDepth = 30;
+constexpr int kBulletDepth = battle_depth::kEnemyBullet;
 constexpr float kSpreadSpeed = 300.0f;
 constexpr float kSpreadAngle = 25.0f;  // either side of the facing
 constexpr float kRocketSpeed = 200.0f;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "player/PlayerGun.h"
@@ -27,8 +28,8 @@ class CPlayerSprite : public vx::Node {
         kFinished = 6,  // the battle layer removes it
     };
 
-    static constexpr int kEntityTag = 20000;
-    static constexpr int kDepth = 42;
+    static constexpr int kEntityTag = battle_tag::kPlayer;
+    static constexpr int kDepth = battle_depth::kPlayer;
     // The hit box, whatever the size of the pictures.
     static constexpr float kWidth = 25.0f;
     static constexpr float kHeight = 27.5f;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "battle/CGameLayer.h"
+#include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kBulletDepth = 40;
+constexpr int kBulletDepth = battle_depth::kPlayerBullet;
 constexpr float kPerBonusLevel = 0.05f;
 
 constexpr float kPowerTime = 10.0f;

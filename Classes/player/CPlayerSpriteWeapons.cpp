@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/BattleRoster.h"
 #include "app/Music.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kBulletDepth = 40;
+constexpr int kBulletDepth = battle_depth::kPlayerBullet;
 constexpr int kFlashDepth = -1;  // under the body frames
 // Just ahead of the nose: half the plane's width, twice its height.
 constexpr vx::Vec2 kFlashPosition{CPlayerSprite::kWidth * 0.5f, CPlayerSprite::kHeight * 2.0f};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/CGameLayer.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
@@ -48,7 +48,7 @@ vx::Vec2 CAssess::insideScreen(vx::Vec2 point) const {
     // Near an edge the popup moves inward so that even popped to full size no word is cut off, and
     // none hides under the HUD strip.
     const vx::Size half = getContentSize() * (kPopScale * 0.5f);
-    const float top = winSize.height - CGameLayer::kHudStripHeight;
+    const float top = winSize.height - battle_roster::kHudStripHeight;
     return {within(point.x, half.width, winSize.width - half.width),
             within(point.y, half.height, top - half.height)};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Sprite.h"
 
@@ -11,7 +12,7 @@
 // sits at its point unless that would put part of it off the screen or under the HUD strip.
 class CAssess : public vx::Sprite {
   public:
-    static constexpr int kDepth = 58;
+    static constexpr int kDepth = battle_depth::kPopup;
     static constexpr int kChineseLanguage = 1;
 
     static CAssess* createAssess(ASSESS_DATA data);

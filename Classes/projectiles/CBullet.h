@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
@@ -20,10 +21,10 @@ class CBullet : public vx::Sprite {
         kFinished = 3,   // removed on its next update
     };
 
-    static constexpr int kPlayerTag = 40000;
-    static constexpr int kEnemyTag = 30000;
+    static constexpr int kPlayerTag = battle_tag::kPlayerBullet;
+    static constexpr int kEnemyTag = battle_tag::kEnemyBullet;
     static constexpr int kRocketHitPoints = 30;
-    static constexpr int kEndlessLevel = 8;
+    static constexpr int kEndlessLevel = battle_roster::kEndlessLevel;
 
     // Builds the picture by the construction kind `kind`; motion and hits follow `data.kind`.
     static CBullet* createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind);

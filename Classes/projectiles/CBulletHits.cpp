@@ -1,4 +1,5 @@
 #include "battle/BattleIndex.h"
+#include "data/BattleRoster.h"
 #include "bosses/BossDispatch.h"
 #include "bosses/CDrone.h"
 #include "data/CGlobalData.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kBossTag = 12000;
-constexpr int kPlaneTag = CPlayerSprite::kEntityTag;
 constexpr float kReflectDistance = 64.0f;
 constexpr float kRocketExplodeFrameTime = 0.066f;
 
@@ -29,7 +28,7 @@ void CBullet::fighterLogic() {
     if (getTag() == kPlayerTag) {
         if (vx::Node* child = firstPlayerTarget(*layer, box)) hitPlayerTarget(child);
     } else if (getTag() == kEnemyTag) {
-        forEachChildTagged(layer, kPlaneTag, [&](vx::Node* plane) { return hitAsEnemyBullet(plane, box); });
+        forEachChildTagged(layer, battle_tag::kPlayer, [&](vx::Node* plane) { return hitAsEnemyBullet(plane, box); });
     }
 }
 
@@ -48,13 +47,13 @@ vx::Node* CBullet::firstPlayerTarget(vx::Node& layer, const vx::Rect& box) const
         if ((!first || child->isBefore(*first)) && playerBulletHits(child, box)) first = child;
     };
     index->forEachNear(box, consider);
-    for (int tag : {kBossTag, CDrone::kEntityTag})
+    for (int tag : {battle_tag::kBoss, CDrone::kEntityTag})
         for (vx::Node* child : *index->tagged(tag)) consider(child);
     return first;
 }
 
 const HitOps* CBullet::playerTargetOps(int tag) const {
-    if (tag != kBossTag) return hitOpsForTag(tag);
+    if (tag != battle_tag::kBoss) return hitOpsForTag(tag);
     const int number =
         bossNumber == kEndlessLevel ? CGlobalData::getSingleton()->getEndlessBossID() : bossNumber;
     return bossHitOps(number);
@@ -87,7 +86,7 @@ void CBullet::hitPlayerTarget(vx::Node* child) {
 }
 
 bool CBullet::hitAsEnemyBullet(vx::Node* child, const vx::Rect& box) {
-    if (child->getTag() != kPlaneTag) return false;
+    if (child->getTag() != battle_tag::kPlayer) return false;
     auto* plane = static_cast<CPlayerSprite*>(child);
     if (plane->isDead()) return false;
     const vx::Vec2 position = getPosition();

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/BattleRoster.h"
 #include "battle/BattleIndex.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr int kAirEnemyTag = 10000;
-constexpr int kGroundUnitTag = 11000;
-constexpr int kHelicopterTag = 13000;
-constexpr int kPlaneTag = CPlayerSprite::kEntityTag;
 
 constexpr float kSpinPerSecond = 1080.0f;
 // A rocket on an air enemy closes a quarter of the angle per 1/16 s; on slower ground targets half
@@ -30,7 +27,7 @@ constexpr float kThunderHomingTime = 4.0f;
 constexpr float kWeaveRadiansPerDegree = 6.28f / 360.0f;
 
 bool isOrdinaryTargetTag(int tag) {
-    return tag == kAirEnemyTag || tag == kGroundUnitTag || tag == kHelicopterTag;
+    return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
 }
 
 int truncated(float value) {
@@ -107,7 +104,7 @@ void CBullet::keepTarget() {
 bool CBullet::isTargetHittable() const {
     vx::Node* node = target.get();
     if (!node || node->getParent() != getParent()) return false;
-    if (targetTag == kPlaneTag) return !static_cast<CPlayerSprite*>(node)->isDead();
+    if (targetTag == battle_tag::kPlayer) return !static_cast<CPlayerSprite*>(node)->isDead();
     const HitOps* ops = hitOpsForTag(targetTag);
     return ops && ops->isCheck(node);
 }
@@ -123,7 +120,7 @@ void CBullet::checkTarget() {
         return true;
     };
     if (getTag() == kEnemyTag) {
-        forEachChildTagged(layer, kPlaneTag, [&](vx::Node* plane) {
+        forEachChildTagged(layer, battle_tag::kPlayer, [&](vx::Node* plane) {
             return !static_cast<CPlayerSprite*>(plane)->isDead() && take(plane);
         });
         return;
@@ -145,11 +142,11 @@ void CBullet::checkTarget() {
 void CBullet::steerRocket(float dt) {
     vx::Node* node = target.get();
     if (!node || targetTag == 0) return;  // no target: flies on straight
-    const bool onPlayer = targetTag == kPlaneTag;
+    const bool onPlayer = targetTag == battle_tag::kPlayer;
     const vx::Vec2 aimPoint = onPlayer ? node->getPosition() : node->boundingBox().origin;
     const float delta = heading::wrappedDelta(heading::of(aimPoint - getPosition()) - curAngle);
     float turn = 0.0f;
-    if (targetTag == kAirEnemyTag) {
+    if (targetTag == battle_tag::kAirEnemy) {
         turn = delta * dt * kAirTurnGain;
         if (truncated(turn) > truncated(delta)) turn = delta;
     } else if (onPlayer) {

@@ -1,5 +1,6 @@
 #include "projectiles/HitTargets.h"
 
+#include "data/BattleRoster.h"
 #include "bosses/CDrone.h"
 #include "enemies/CArmySprite.h"
 #include "enemies/CEnemySprite.h"
@@ -8,9 +9,6 @@
 
 namespace {
 
-constexpr int kAirEnemyTag = 10000;
-constexpr int kGroundUnitTag = 11000;
-constexpr int kHelicopterTag = 13000;
 
 constexpr HitOps kAirEnemyOps = hitOpsByBoundingBox<CEnemySprite>();
 constexpr HitOps kGroundUnitOps = hitOpsByBoundingBox<CArmySprite>();
@@ -22,11 +20,11 @@ constexpr HitOps kDroneOps = hitOpsByCurBoundbox<CDrone>();
 // Drones (14000) are hit on their getCurBoundbox.
 const HitOps* hitOpsForTag(int tag) {
     switch (tag) {
-        case kAirEnemyTag:
+        case battle_tag::kAirEnemy:
             return &kAirEnemyOps;
-        case kGroundUnitTag:
+        case battle_tag::kGroundUnit:
             return &kGroundUnitOps;
-        case kHelicopterTag:
+        case battle_tag::kHelicopter:
             return &kHelicopterOps;
         case CDrone::kEntityTag:
             return &kDroneOps;
@@ -36,5 +34,5 @@ const HitOps* hitOpsForTag(int tag) {
 }
 
 bool fillsBombGauge(int tag) {
-    return tag == kAirEnemyTag || tag == kGroundUnitTag || tag == kHelicopterTag;
+    return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
 }
