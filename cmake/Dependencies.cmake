@@ -48,3 +48,5 @@ else()
 endif()
 
 find_package(Threads REQUIRED)
+# The profile's checksum (CRC-32); Debian's zlib1g-dev on the desktop, the NDK's own zlib on a phone.
+find_package(ZLIB REQUIRED)

@@ -13,7 +13,10 @@ CGlobalData* CGlobalData::getSingleton() {
 }
 
 CGlobalData::CGlobalData(vx::Store& profileStore) : store(&profileStore) {
-    if (!store->getBool(profile_keys::kExisted)) initProData();
+    // First-run values only where there is no profile at all. A profile without "isExisted" (a hand
+    // edit, or damage the checksum cannot tell) still holds the player's progress: its keys are read
+    // as they are, and missing ones as their first-run values.
+    if (store->isEmpty()) initProData();
     loadProData();
     totalScore = sumOfLevelScores();
     fillTables();

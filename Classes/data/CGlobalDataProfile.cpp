@@ -71,7 +71,7 @@ void CGlobalData::initProData() {
     visitProfile(write);
     store->setBool(pk::kExisted, true);
     // On disk at once, so a first run that ends before any other save still leaves a whole profile.
-    store->flush();
+    store->save();
 }
 
 void CGlobalData::loadProData() {
@@ -109,7 +109,7 @@ void CGlobalData::setOption() {
     store->setFloat(pk::kMusicValue, musicVolume);
     store->setFloat(pk::kFXValue, fxVolume);
     store->setFloat(pk::kDifficulty, difficultyVolume);
-    store->flush();
+    store->save();
 }
 
 void CGlobalData::saveFighterConfigure() {
@@ -118,7 +118,7 @@ void CGlobalData::saveFighterConfigure() {
     store->setInt(pk::kPlayerArmor, playerArmor);
     store->setInt(pk::kPlayerAttack, playerAttack);
     store->setInt(pk::kPlayerBouns, playerBouns);
-    store->flush();
+    store->save();
 }
 
 // Raises the stored progress for reaching 0-based level `index`. The endless level (index 7) and
@@ -129,7 +129,7 @@ void CGlobalData::writeProgress(unsigned index) {
     if (levelUnlock < reached) {
         levelUnlock = reached;
         store->setInt(pk::kLevelUnlock, levelUnlock);
-        store->flush();
+        store->save();
     }
     const auto plane = static_cast<size_t>(selectKind);
     if (plane >= planeLevelUnlock.size() || planeLevelUnlock[plane] >= reached) return;
@@ -140,5 +140,5 @@ void CGlobalData::writeProgress(unsigned index) {
         ++unlockPlane;
         store->setInt(pk::kPlaneUnlock, unlockPlane);
     }
-    store->flush();
+    store->save();
 }

@@ -112,7 +112,7 @@ void CGlobalData::setRewardByLevel(int levelID) {
     }
     totalScore = sumOfLevelScores();
     store->setInt(pk::kPlayerPoint, playerPoint);
-    store->flush();
+    store->save();
 }
 
 int CGlobalData::getScoreByLevel(int levelID) const {

@@ -12,6 +12,7 @@
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "RunReport.h"
+#include "StopSignal.h"
 #include "app/GameApplication.h"
 #include "app/HostEntries.h"
 #include "engine/Audio.h"
@@ -104,6 +105,7 @@ int runHeadless(const HostOptions& options, GameSession& session) {
         }
     }
 
+    installStopSignals();
     startHeadless(session);
     vx::Director& director = vx::Director::shared();
     ScriptPlayer player(session.replay().replaying() ? session.replay().script() : script.events);
@@ -131,9 +133,10 @@ int runHeadless(const HostOptions& options, GameSession& session) {
 
     for (;; ++frame) {
         if (frames) takeScreenshots(frame);
-        if (frame >= options.frames || director.hasEnded() || session.replayStopped()) break;
+        if (frame >= options.frames || director.hasEnded() || session.replayStopped() || stopRequested()) break;
         stepHeadless(frame, player, session);
     }
     const int replayCode = endHeadless(frame, session);
+    if (stopRequested()) return stopExitCode();
     return exitCode != 0 ? exitCode : replayCode;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "CrashLoop.h"
+#include "SoakScale.h"
 #include "TempFolder.h"
 #include "data/CGlobalData.h"
 #include "engine/Store.h"
@@ -60,6 +61,8 @@ struct GenerationSaver {
         data->saveFighterConfigure();
         data->setMusicVolume(volumeOf(generation));
         data->setOption();
+        // The game's saves go out on the store's writer thread; a generation counts once it is on disk.
+        store->flush();
     }
 };
 
@@ -70,7 +73,8 @@ TEST(ProfileCrash, KilledWhileSavingNeverLeavesABrokenProfile) {
     std::uniform_int_distribution<int> delayMicros(0, 25000);
     int last = 0;
     int lastVolume = -1;  // no options saved yet
-    for (int round = 0; round < 30; ++round) {
+    const int rounds = 30 * soakScale();
+    for (int round = 0; round < rounds; ++round) {
         ASSERT_TRUE(
             saveInChildAndKill(GenerationSaver(path), std::chrono::microseconds(delayMicros(timing))));
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -173,7 +174,7 @@ TEST_F(DataTest, ChoosingALevelSelectsItsRow) {
 TEST_F(DataTest, ACorruptProfileStartsFreshAndIsKeptAside) {
     data->setPlayerSpeed(9);
     data->saveFighterConfigure();
-    data.reset();
+    closeGame();
     // Damage both the profile and its backup.
     for (const std::string& path : {profilePath(), profilePath() + ".bak"}) {
         std::FILE* file = std::fopen(path.c_str(), "w");
@@ -195,7 +196,7 @@ TEST_F(DataTest, ACorruptProfileStartsFreshAndIsKeptAside) {
 }
 
 TEST_F(DataTest, AProfileMissingKeysReadsFirstRunValuesForThem) {
-    data.reset();
+    closeGame();
     writeFile(
         profilePath(),
         "<profile><bool key=\"isExisted\" value=\"true\"/><int key=\"PlayerSpeed\" value=\"8\"/></profile>");
@@ -209,7 +210,7 @@ TEST_F(DataTest, AProfileMissingKeysReadsFirstRunValuesForThem) {
 }
 
 TEST_F(DataTest, OutOfRangeStoredValuesAreBroughtBackInRange) {
-    data.reset();
+    closeGame();
     writeFile(profilePath(),
               "<profile><bool key=\"isExisted\" value=\"true\"/>"
               "<int key=\"PlayerSpeed\" value=\"99\"/><int key=\"PlayerArmor\" value=\"-4\"/>"
@@ -232,7 +233,7 @@ TEST_F(DataTest, OutOfRangeStoredValuesAreBroughtBackInRange) {
 // The largest int passed the old lower-bound-only clamp; the mission screen then added to it and a
 // save wrote it back negative.
 TEST_F(DataTest, StoredNumbersHaveUpperBoundsSoNothingOverflows) {
-    data.reset();
+    closeGame();
     writeFile(profilePath(),
               "<profile><bool key=\"isExisted\" value=\"true\"/>"
               "<int key=\"PlayerPoint\" value=\"2147483647\"/><int key=\"PlayerSpeed\" value=\"2147483647\"/>"
@@ -245,6 +246,60 @@ TEST_F(DataTest, StoredNumbersHaveUpperBoundsSoNothingOverflows) {
     EXPECT_EQ(data->getTotalScore(), 2147483647);
     data->setSelectedPlayerID(0);
     EXPECT_EQ(data->getCurUnlockLevel(), 1);
+}
+
+// A profile that parses but lacks "isExisted" (one flipped bit, or a hand edit) used to be taken as a
+// first run: first-run values replaced the player's, and the next save put them in the backup too.
+TEST_F(DataTest, AProfileWithoutIsExistedKeepsItsProgressThroughEverySave) {
+    closeGame();
+    const std::string progress =
+        "<profile><int key=\"PlayerSpeed\" value=\"12\"/><int key=\"Level01Score\" value=\"4500\"/>"
+        "<int key=\"Plane00LevelUnlock\" value=\"4\"/><int key=\"PlaneUnlock\" value=\"1\"/></profile>";
+    writeFile(profilePath(), progress);
+    restart();
+    EXPECT_EQ(data->getPlayerSpeed(), 12);
+    EXPECT_EQ(data->getScoreByLevel(1), 4500);
+    EXPECT_EQ(data->getPlayerArmor(), 5);  // missing keys read as their first-run values
+    data->setSelectedPlayerID(0);
+    EXPECT_EQ(data->getCurUnlockLevel(), 4);
+
+    // Two saves: the second makes the first one's file the backup. Neither holds a reset profile.
+    data->setMusicVolume(0.75f);
+    data->setOption();
+    store->flush();
+    data->setPlayerAttack(9);
+    data->saveFighterConfigure();
+    closeGame();
+    for (const std::string& file : {profilePath(), profilePath() + ".bak"}) {
+        vx::Store saved;
+        saved.setPath(file);
+        EXPECT_EQ(saved.getInt("PlayerSpeed"), 12) << file;
+        EXPECT_EQ(saved.getInt("Level01Score"), 4500) << file;
+        EXPECT_EQ(saved.getInt("Plane00LevelUnlock"), 4) << file;
+    }
+}
+
+// Only a profile that is not there at all is a first run; a lost file with a backup is not.
+TEST_F(DataTest, AMissingProfileWithABackupLoadsTheBackup) {
+    data->setPlayerSpeed(14);
+    data->saveFighterConfigure();
+    store->flush();  // on disk before the next save, so the backup holds it
+    data->setPlayerArmor(3);
+    data->saveFighterConfigure();
+    closeGame();
+    std::remove(profilePath().c_str());
+    CaptureStderr();
+    restart();
+    const std::string err = GetCapturedStderr();
+    EXPECT_EQ(data->getPlayerSpeed(), 14);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("loaded the backup"), std::string::npos) << err;
+    // The next save puts the profile back; the backup it came from is not replaced by it.
+    data->setPlayerBouns(8);
+    data->saveFighterConfigure();
+    closeGame();
+    EXPECT_EQ(onDiskAt(profilePath()).getInt("PlayerBouns"), 8);
+    EXPECT_EQ(onDiskAt(profilePath()).getInt("PlayerSpeed"), 14);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST_F(Singleton, FirstUseBuildsFromTheProfileNamedByTheEnvironment) {
         {
             ::setenv("VX_PROFILE", path.c_str(), 1);
             CGlobalData* data = CGlobalData::getSingleton();
+            vx::Store::shared().flush();  // the first-run save is handed to the store's writer at once
             const bool ok = data == CGlobalData::getSingleton() && vx::Store::shared().path() == path &&
                             data->getPlayerSpeed() == 5 && data->getCurScore() == 0 && fileExists(path);
             std::exit(ok ? 0 : 1);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 #include <filesystem>
@@ -206,6 +208,47 @@ TEST_F(HeadlessProgram, ErrorsQuoteOnlyTheStartOfAHugeWord) {
     EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
     EXPECT_NE(r.err.find("line 1: unknown event \"wwww"), std::string::npos) << r.err.substr(0, 300);
     EXPECT_NE(r.err.find("...\""), std::string::npos) << r.err.substr(0, 300);
+}
+
+// The first game on a profile holds it; a second one says so in one line and plays without saving.
+// SIGTERM ends the first the way its last frame would: summary, saves finished, code 143.
+TEST_F(HeadlessProgram, ASecondGameOnOneProfilePlaysWithoutSavingAndSigtermLosesNothing) {
+    const fs::path profilePath = dir_ / "profile.xml";
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const std::string out = (dir_ / "first.out").string(), err = (dir_ / "first.err").string();
+        std::freopen(out.c_str(), "w", stdout);
+        std::freopen(err.c_str(), "w", stderr);
+        const std::string program = std::string(VX_TEST_BIN_DIR) + "/vantorix";
+        ::execl(program.c_str(), program.c_str(), "--headless", "--frames", "100000000", "--battle", "3",
+                "--plane", "0", "--profile", profilePath.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // The battle shortcut chooses level index 3, which the first game stores as its progress.
+    bool stored = false;
+    for (int wait = 0; wait < 600 && !stored; ++wait) {
+        stored = slurp(profilePath).find("key=\"LevelUnlock\" value=\"3\"") != std::string::npos;
+        if (!stored) ::usleep(100000);
+    }
+    EXPECT_TRUE(stored);
+
+    const ProgramRun second = run("--headless --frames 400 --battle 5 --plane 0 " + profile());
+    EXPECT_EQ(second.code, 0);
+    EXPECT_NE(second.err.find("in use by another running game"), std::string::npos) << second.err;
+    size_t profileLines = 0;
+    for (size_t at = second.err.find("profile:"); at != std::string::npos; at = second.err.find("profile:", at + 1))
+        ++profileLines;
+    EXPECT_EQ(profileLines, 1u) << second.err;
+
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 143) << status;
+    EXPECT_NE(slurp(dir_ / "first.out").find("\"frames\""), std::string::npos) << slurp(dir_ / "first.out");
+    const std::string saved = slurp(profilePath);
+    EXPECT_NE(saved.find("key=\"LevelUnlock\" value=\"3\""), std::string::npos) << saved;
+    EXPECT_FALSE(fs::exists(dir_ / "profile.xml.corrupt"));
 }
 
 TEST_F(HeadlessProgram, MissingContentNamesTheFolderAndHowToBuildIt) {

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace vx {
 
+namespace store {
+class SaveWorker;
+class ProfileLock;
+}  // namespace store
+
 // Persistent key-value store (the player's profile). Integer, boolean and float values by text key.
-// Used from the main thread only. The file is loaded on first access and written whole by flush().
+// Used from the main thread only; the file is loaded on first access and written whole, on a thread
+// of the store's own, by save() and flush(). Keys are text without NUL characters.
 class Store {
   public:
-    static Store& shared();  // the process's store
+    // Exclusive: the first load takes an advisory lock beside the file. While another process holds
+    // it, this store says so in one stderr line and saves nothing: a second running game plays on
+    // without overwriting the first one's progress. Shared stores (tests, tools) take no lock.
+    enum class Sharing { Shared, Exclusive };
 
-    Store();
+    static Store& shared();  // the process's store; exclusive
+
+    explicit Store(Sharing sharing = Sharing::Shared);
+    ~Store();  // waits for every save handed over
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
@@ -20,8 +33,9 @@ class Store {
     // folder at all) "vantorix-profile.xml" in the working folder.
     static std::string defaultPath();
 
-    // Path of the file; set before first use. Default: defaultPath().
-    void setPath(const std::string& path);  // drops what is loaded; the next access loads the new file
+    // Path of the file; set before first use. Default: defaultPath(). When it is a symbolic link, the
+    // link stays and saves go to its target.
+    void setPath(const std::string& path);  // finishes pending saves and drops what is loaded
     const std::string& path() const;
 
     // A value stored under another type is converted (a float 2.7 reads as int 2, a nonzero int as true).
@@ -32,7 +46,19 @@ class Store {
     void setBool(const std::string& key, bool value);
     void setFloat(const std::string& key, float value);
     bool has(const std::string& key);
-    bool flush();  // writes the whole store atomically; false (and one stderr line) on failure
+    // True when the store holds no value at all: there was no profile, nor a usable backup of one.
+    bool isEmpty();
+
+    // Hands a copy of the values to the store's writer and returns at once. Saves are written in the
+    // order they were made, one after another, atomically (a crash leaves the old file or the new one)
+    // and keeping the file they replace as the backup. A failure is reported on stderr by the writer,
+    // and the next save tries again.
+    void save();
+    // save(), then waits until the file is on disk; false (and one stderr line) on failure, and false
+    // without a word while another game holds the profile.
+    bool flush();
+    // True while another running game holds the profile (exclusive stores only).
+    bool isReadOnly();
 
     // How values sit in memory and in the file; public so the file format code can share it.
     enum class Type { Int, Bool, Float };
@@ -46,15 +72,22 @@ class Store {
 
   private:
     void ensureLoaded();
+    void loadFile(const std::string& target);
+    bool takeLock(const std::string& target);
     void set(const std::string& key, const Value& value);
     const Value* find(const std::string& key);
+    // The save to wait for, or 0 when nothing needed writing.
+    unsigned long long handOver();
 
+    Sharing sharing_;
     std::string path_;
     Values values_;
     bool loaded_ = false;
     bool dirty_ = false;
-    // True while the file on disk is one we parsed or wrote: only then may it become the backup.
-    bool fileIsGood_ = false;
+    bool readOnly_ = false;
+    // The lock outlives the writer: it is let go only once the last save is out.
+    std::unique_ptr<store::ProfileLock> lock_;
+    std::unique_ptr<store::SaveWorker> worker_;
 };
 
 }  // namespace vx

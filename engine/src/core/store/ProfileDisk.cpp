@@ -1,10 +1,14 @@
 #include "core/store/ProfileDisk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -60,25 +64,44 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// Writes a new file at `path` (replacing any leftover) and makes its contents durable.
-bool writeDurably(const std::string& path, const std::string& bytes, std::string& why) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot create " + path + ": " + errnoText();
-        return false;
+// Temporary files are "<target>.tmp-<pid>-<n>": unique per process and save, so two processes saving
+// the same profile never write into each other's file, and a leftover names the process it was from.
+std::string temporaryPrefix(const std::string& target) {
+    return target + ".tmp-";
+}
+
+std::string nextTemporaryName(const std::string& target) {
+    static std::atomic<unsigned long> counter{0};
+    return temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// Creates a fresh temporary file beside `target`, writes `bytes` and makes them durable. Returns its
+// name, or an empty string with `why` set.
+std::string writeTemporary(const std::string& target, const std::string& bytes, std::string& why) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string path = nextTemporaryName(target);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;  // left by an earlier process with our number
+            why = "cannot create " + path + ": " + errnoText();
+            return std::string();
+        }
+        bool ok = writeAll(fd, bytes.data(), bytes.size());
+        if (!ok) why = "cannot write " + path + ": " + errnoText();
+        if (ok && ::fsync(fd) != 0) {
+            why = "cannot sync " + path + ": " + errnoText();
+            ok = false;
+        }
+        if (::close(fd) != 0 && ok) {
+            why = "cannot close " + path + ": " + errnoText();
+            ok = false;
+        }
+        if (ok) return path;
+        ::unlink(path.c_str());
+        return std::string();
     }
-    bool ok = writeAll(fd, bytes.data(), bytes.size());
-    if (!ok) why = "cannot write " + path + ": " + errnoText();
-    if (ok && ::fsync(fd) != 0) {
-        why = "cannot sync " + path + ": " + errnoText();
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        why = "cannot close " + path + ": " + errnoText();
-        ok = false;
-    }
-    if (!ok) ::unlink(path.c_str());
-    return ok;
+    why = "cannot find a free temporary name beside " + target;
+    return std::string();
 }
 
 bool syncFolder(const std::string& folder) {
@@ -92,13 +115,13 @@ bool syncFolder(const std::string& folder) {
 // Points `backupPath` at the current contents of `path` without ever leaving `path` missing: a hard
 // link when the file system has them, a durable copy otherwise.
 bool keepBackup(const std::string& path, const std::string& backupPath, std::string& why) {
-    const std::string staging = backupPath + ".tmp";
-    ::unlink(staging.c_str());
+    std::string staging = nextTemporaryName(path);
     if (::link(path.c_str(), staging.c_str()) != 0) {
         if (errno == ENOENT) return true;  // nothing to keep yet
         std::string bytes;
-        if (readWholeFile(path, bytes, why) != ReadStatus::Ok || !writeDurably(staging, bytes, why))
-            return false;
+        if (readWholeFile(path, bytes, why) != ReadStatus::Ok) return false;
+        staging = writeTemporary(path, bytes, why);
+        if (staging.empty()) return false;
     }
     if (::rename(staging.c_str(), backupPath.c_str()) != 0) {
         why = "cannot replace " + backupPath + ": " + errnoText();
@@ -106,6 +129,13 @@ bool keepBackup(const std::string& path, const std::string& backupPath, std::str
         return false;
     }
     return true;
+}
+
+bool processIsGone(const std::string& pidText) {
+    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9)
+        return false;
+    const pid_t pid = static_cast<pid_t>(std::atol(pidText.c_str()));
+    return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -146,8 +176,8 @@ bool replaceFileAtomically(const std::string& path, const std::string& bytes, co
                            std::string& why) {
     const std::string folder = folderOf(path);
     if (!makeFolders(folder, why)) return false;
-    const std::string temporary = path + ".tmp";
-    if (!writeDurably(temporary, bytes, why)) return false;
+    const std::string temporary = writeTemporary(path, bytes, why);
+    if (temporary.empty()) return false;
     // A backup that cannot be made does not stop the save: the new file matters more.
     std::string backupWhy;
     if (!backupPath.empty()) keepBackup(path, backupPath, backupWhy);
@@ -163,7 +193,63 @@ bool replaceFileAtomically(const std::string& path, const std::string& bytes, co
     return true;
 }
 
-std::string moveAside(const std::string& path, const std::string& suffix) {
+void removeStaleTemporaries(const std::string& target) {
+    const std::string folder = folderOf(target);
+    const size_t slash = target.find_last_of('/');
+    const std::string prefix = temporaryPrefix(slash == std::string::npos ? target : target.substr(slash + 1));
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        if (processIsGone(rest.substr(0, rest.find('-')))) ::unlinkat(::dirfd(dir), name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
+
+std::string resolveLinks(const std::string& path) {
+    std::string current = path;
+    // As many hops as the kernel itself follows; a loop ends at the last name reached.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<size_t>(length) >= target.size()) return current;
+        target.resize(static_cast<size_t>(length));
+        if (target[0] != '/') {
+            const size_t slash = current.find_last_of('/');
+            if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+        }
+        current = target;
+    }
+    return current;
+}
+
+ProfileLock::~ProfileLock() {
+    release();
+}
+
+ProfileLock::Result ProfileLock::acquire(const std::string& lockPath) {
+    release();
+    const std::string folder = folderOf(lockPath);
+    std::string why;
+    if (!makeFolders(folder, why)) return Result::Unavailable;
+    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ < 0) return Result::Unavailable;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
+    const bool busy = errno == EWOULDBLOCK;
+    release();
+    return busy ? Result::HeldElsewhere : Result::Unavailable;
+}
+
+void ProfileLock::release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::string moveAside(const std::string& path, const std::string& suffix, Aside how) {
     // Only a damaged file is moved; a folder or device named by mistake stays where it is.
     struct stat original;
     if (::lstat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return std::string();
@@ -171,11 +257,12 @@ std::string moveAside(const std::string& path, const std::string& suffix) {
         const std::string target = path + suffix + (number == 0 ? "" : "." + std::to_string(number));
         // link() refuses an existing target, so an earlier file is never replaced.
         if (::link(path.c_str(), target.c_str()) == 0) {
-            ::unlink(path.c_str());
+            if (how == Aside::Move) ::unlink(path.c_str());
             syncFolder(folderOf(path));
             return target;
         }
         if (errno == EEXIST) continue;
+        if (how == Aside::Copy) return std::string();
         // No hard links here: rename, after checking the name is free.
         struct stat info;
         if (::lstat(target.c_str(), &info) == 0) continue;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include <locale.h>
 
 #include <tinyxml2.h>
+#include <zlib.h>
 
 namespace vx::store {
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr const char* kRoot = "profile";
 constexpr int kVersion = 1;
+constexpr const char* kChecksum = "checksum";
+constexpr const char* kPlaceholder = "00000000";
 
 const char* elementName(Store::Type type) {
     switch (type) {
@@ -79,6 +83,49 @@ bool parseValue(const char* name, const char* text, Store::Value& out) {
     return std::strcmp(text, "false") == 0;
 }
 
+void addToChecksum(uLong& crc, const char* text) {
+    const std::string field = std::to_string(std::strlen(text)) + ":" + text;
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(field.data()), static_cast<uInt>(field.size()));
+}
+
+// CRC-32 over every element under the root, as the parser sees it: each name and each attribute with
+// its value, length-prefixed so that no two different contents read the same. Elements this version
+// does not know are covered too, so a flipped element name cannot make an entry vanish unnoticed.
+uLong contentChecksum(const tinyxml2::XMLElement* root) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry != nullptr;
+         entry = entry->NextSiblingElement()) {
+        addToChecksum(crc, entry->Name());
+        for (const tinyxml2::XMLAttribute* a = entry->FirstAttribute(); a != nullptr; a = a->Next()) {
+            addToChecksum(crc, a->Name());
+            addToChecksum(crc, a->Value());
+        }
+        addToChecksum(crc, "/");
+    }
+    return crc;
+}
+
+std::string checksumText(uLong crc) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08lx", crc & 0xffffffffUL);
+    return text;
+}
+
+bool readChecksum(const char* text, uLong& out) {
+    if (std::strlen(text) != 8) return false;
+    unsigned long value = 0;
+    const auto result = std::from_chars(text, text + 8, value, 16);
+    if (result.ec != std::errc() || result.ptr != text + 8) return false;
+    out = value;
+    return true;
+}
+
+// The printer leaves a carriage return raw, and a reader turns a raw one into a line feed: written as
+// a character reference it reads back as itself. Only attribute values can hold one.
+void escapeCarriageReturns(std::string& text) {
+    for (size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at)) text.replace(at, 1, "&#13;");
+}
+
 }  // namespace
 
 std::string formatProfile(const Store::Values& values) {
@@ -86,6 +133,7 @@ std::string formatProfile(const Store::Values& values) {
     doc.InsertEndChild(doc.NewDeclaration());
     tinyxml2::XMLElement* root = doc.NewElement(kRoot);
     root->SetAttribute("version", kVersion);
+    root->SetAttribute(kChecksum, kPlaceholder);
     doc.InsertEndChild(root);
     for (const auto& [key, value] : values) {
         tinyxml2::XMLElement* entry = doc.NewElement(elementName(value.type));
@@ -105,7 +153,16 @@ std::string formatProfile(const Store::Values& values) {
     }
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
-    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    escapeCarriageReturns(text);
+
+    // The sum is taken over the text read back, exactly as a later load will see it.
+    tinyxml2::XMLDocument readBack;
+    readBack.Parse(text.data(), text.size());
+    const std::string sum = checksumText(contentChecksum(readBack.RootElement()));
+    const std::string placeholder = std::string(kChecksum) + "=\"" + kPlaceholder + "\"";
+    text.replace(text.find(placeholder), placeholder.size(), std::string(kChecksum) + "=\"" + sum + "\"");
+    return text;
 }
 
 bool parseProfile(const std::string& text, Store::Values& out, std::string& why) {
@@ -119,6 +176,14 @@ bool parseProfile(const std::string& text, Store::Values& out, std::string& why)
     if (root == nullptr || std::strcmp(root->Name(), kRoot) != 0) {
         why = "no <profile> element";
         return false;
+    }
+    // Profiles from before the checksum have none and load as they are.
+    if (const char* stated = root->Attribute(kChecksum)) {
+        uLong expected = 0;
+        if (!readChecksum(stated, expected) || expected != contentChecksum(root)) {
+            why = "its checksum does not match its contents";
+            return false;
+        }
     }
     Store::Values values;
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry != nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/store/ProfileDisk.h"
 #include "core/store/ProfileFormat.h"
+#include "core/store/SaveWorker.h"
 #include "engine/Log.h"
 
 namespace vx {
@@ -58,22 +59,30 @@ bool asBool(const Store::Value& value) {
 }  // namespace
 
 Store& Store::shared() {
-    static Store store;
+    static Store store(Sharing::Exclusive);
     return store;
 }
 
-Store::Store() : path_(defaultPath()) {}
+Store::Store(Sharing sharing)
+    : sharing_(sharing),
+      path_(defaultPath()),
+      lock_(std::make_unique<store::ProfileLock>()),
+      worker_(std::make_unique<store::SaveWorker>()) {}
+
+Store::~Store() = default;
 
 std::string Store::defaultPath() {
     return store::defaultProfilePath();
 }
 
 void Store::setPath(const std::string& path) {
+    worker_->waitIdle();
+    lock_->release();
     path_ = path;
     values_.clear();
     loaded_ = false;
     dirty_ = false;
-    fileIsGood_ = false;
+    readOnly_ = false;
 }
 
 const std::string& Store::path() const {
@@ -84,35 +93,70 @@ void Store::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
-    dirty_ = false;
-    fileIsGood_ = false;
+    worker_->setFileIsGood(false);
+    // Beside the link's target, where saves go, so that every way to the file shares one lock.
+    const std::string target = store::resolveLinks(path_);
+    readOnly_ = sharing_ == Sharing::Exclusive && !takeLock(target);
+    store::removeStaleTemporaries(target);
+    loadFile(target);
+}
 
+bool Store::takeLock(const std::string& target) {
+    // A folder where no lock file can be made gives no lock, and no reason to stop saving either.
+    if (lock_->acquire(target + ".lock") != store::ProfileLock::Result::HeldElsewhere) return true;
+    logFormat("profile: %s is in use by another running game; this one plays on without saving",
+                 path_.c_str());
+    return false;
+}
+
+void Store::loadFile(const std::string& target) {
+    // Until a file is known to be sound on disk, the next save must write one.
+    dirty_ = true;
     std::string text;
     std::string why;
-    const store::ReadStatus status = store::readWholeFile(path_, text, why);
-    if (status == store::ReadStatus::Missing) return;  // first run: an empty profile
+    const store::ReadStatus status = store::readWholeFile(target, text, why);
     if (status == store::ReadStatus::Ok && store::parseProfile(text, values_, why)) {
-        fileIsGood_ = true;
+        dirty_ = false;
+        worker_->setFileIsGood(true);
+        return;
+    }
+
+    const std::string backup = backupOf(target);
+    std::string backupText;
+    std::string backupWhy;
+    const store::ReadStatus backupStatus = store::readWholeFile(backup, backupText, backupWhy);
+    const bool backupLoads = backupStatus == store::ReadStatus::Ok && store::parseProfile(backupText, values_, backupWhy);
+    // An unreadable backup may still be replaced by a later save: keep a copy of it first.
+    std::string backupKept;
+    if (!backupLoads && backupStatus != store::ReadStatus::Missing) {
+        values_.clear();
+        const std::string copy = store::moveAside(backup, ".corrupt", store::Aside::Copy);
+        if (!copy.empty()) backupKept = " (a copy of the unusable backup is kept as " + copy + ")";
+    }
+
+    if (status == store::ReadStatus::Missing) {
+        if (backupStatus == store::ReadStatus::Missing) return;  // first run: an empty profile
+        // A profile that is gone but has a backup is not a first run: the player's progress is there.
+        if (backupLoads) {
+            logFormat("profile: %s is missing; loaded the backup %s", path_.c_str(), backup.c_str());
+        } else {
+            logFormat("profile: %s is missing and its backup is unreadable (%s); starting an empty profile%s",
+                         path_.c_str(), backupWhy.c_str(), backupKept.c_str());
+        }
         return;
     }
 
     // The file is damaged: keep it for inspection, then fall back to the backup or to nothing.
-    const std::string keptAs = store::moveAside(path_, ".corrupt");
+    const std::string keptAs = store::moveAside(target, ".corrupt");
     const std::string kept = keptAs.empty() ? "could not be moved aside" : "kept as " + keptAs;
-    const std::string backup = backupOf(path_);
-    std::string backupText;
-    std::string backupWhy;
-    if (store::readWholeFile(backup, backupText, backupWhy) == store::ReadStatus::Ok &&
-        store::parseProfile(backupText, values_, backupWhy)) {
+    if (backupLoads) {
         logFormat("profile: %s is unreadable (%s), %s; loaded the backup %s", path_.c_str(),
                      why.c_str(), kept.c_str(), backup.c_str());
-        // Not yet on disk under the real name, so the next flush must write it.
-        dirty_ = true;
         return;
     }
     values_.clear();
-    logFormat("profile: %s is unreadable (%s), %s; no usable backup, starting an empty profile",
-                 path_.c_str(), why.c_str(), kept.c_str());
+    logFormat("profile: %s is unreadable (%s), %s; no usable backup, starting an empty profile%s",
+                 path_.c_str(), why.c_str(), kept.c_str(), backupKept.c_str());
 }
 
 const Store::Value* Store::find(const std::string& key) {
@@ -163,19 +207,34 @@ bool Store::has(const std::string& key) {
     return find(key) != nullptr;
 }
 
-bool Store::flush() {
+bool Store::isEmpty() {
     ensureLoaded();
-    if (!dirty_ && fileIsGood_) return true;  // the file already holds exactly this
-    std::string why;
-    // Only a file we know to be sound may replace the backup.
-    const std::string backup = fileIsGood_ ? backupOf(path_) : std::string();
-    if (!store::replaceFileAtomically(path_, store::formatProfile(values_), backup, why)) {
-        logFormat("profile: could not save %s: %s", path_.c_str(), why.c_str());
-        return false;
-    }
+    return values_.empty();
+}
+
+bool Store::isReadOnly() {
+    ensureLoaded();
+    return readOnly_;
+}
+
+unsigned long long Store::handOver() {
+    ensureLoaded();
+    if (readOnly_) return 0;
+    if (!dirty_ && !worker_->lastSaveFailed()) return 0;  // the file already holds exactly this
     dirty_ = false;
-    fileIsGood_ = true;
-    return true;
+    return worker_->submit(path_, values_);
+}
+
+void Store::save() {
+    handOver();
+}
+
+bool Store::flush() {
+    const unsigned long long ticket = handOver();
+    if (readOnly_) return false;
+    if (ticket != 0) return worker_->wait(ticket);
+    worker_->waitIdle();
+    return !worker_->lastSaveFailed();
 }
 
 }  // namespace vx
