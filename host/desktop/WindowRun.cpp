@@ -232,6 +232,7 @@ void Window::drawFrame() {
     vx::Director& director = vx::Director::shared();
     list_.clear();
     director.draw(list_);
+    input_.gamepad().drawPointer(list_);
     canvas_->draw(list_, director.frameViewport());
     if (screenshotWanted_) {
         screenshotWanted_ = false;
@@ -302,6 +303,7 @@ int Window::run() {
                 vx::TextureCache::shared().waitForLoader();
             const double now = director.getTotalTime();
             if (!replay.replaying()) {
+                input_.gamepad().step(static_cast<float>(clock.step()));
                 vx::InputDispatcher::shared().acceleration(input_.tilt(now));
             } else if (!player.inBackground()) {
                 vx::InputDispatcher::shared().acceleration(player.tilt(now));
