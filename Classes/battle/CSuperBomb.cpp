@@ -1,7 +1,6 @@
 #include "battle/CSuperBomb.h"
 
 #include "battle/CGameLayer.h"
-#include "bosses/BossDispatch.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -32,13 +31,6 @@ vx::Sprite* emptyAt(vx::Node* parent, vx::Vec2 position) {
     sprite->setPosition(position);
     parent->addChild(sprite);
     return sprite;
-}
-
-// The level's boss number: the level, or the boss drawn for this endless cycle.
-int bossNumber() {
-    const CGlobalData* data = CGlobalData::getSingleton();
-    const int level = data->getCurLevelData().levelID;
-    return level == CGlobalData::kEndlessLevelID ? data->getEndlessBossID() : level;
 }
 
 }  // namespace
@@ -91,7 +83,8 @@ void CSuperBomb::runExplode() {
 void CSuperBomb::blastLayer() {
     vx::Node* layer = getParent();
     if (!layer) return;
-    const int boss = bossNumber();
+    const int level = CGlobalData::getSingleton()->getCurLevelData().levelID;
+    const int boss = levelBossNumber(level);
     const vx::Vec2 point = getPosition();
     for (vx::Node* child : layer->getChildren()) {
         const int tag = child->getTag();
@@ -106,7 +99,7 @@ void CSuperBomb::blastLayer() {
                 break;
             case battle_tag::kBoss:
                 // Bosses two to seven, by the dispatch; boss one has no body and no adapter.
-                if (const HitOps* ops = bossHitOps(boss)) {
+                if (const HitOps* ops = levelBossHitOps(level)) {
                     if (ops->isCheck(child) && ops->hitBox(child).contains(point))
                         ops->underAttack(child, kDamage);
                 }

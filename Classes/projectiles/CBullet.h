@@ -24,7 +24,6 @@ class CBullet : public vx::Sprite {
     static constexpr int kPlayerTag = battle_tag::kPlayerBullet;
     static constexpr int kEnemyTag = battle_tag::kEnemyBullet;
     static constexpr int kRocketHitPoints = 30;
-    static constexpr int kEndlessLevel = battle_roster::kEndlessLevel;
 
     // Builds the picture by the construction kind `kind`; motion and hits follow `data.kind`.
     static CBullet* createBullet(int tag, BULLET_DATA data, BULLET_KINDS kind);

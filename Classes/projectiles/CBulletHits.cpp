@@ -1,7 +1,5 @@
 #include "battle/BattleIndex.h"
 #include "data/BattleRoster.h"
-#include "bosses/BossDispatch.h"
-#include "bosses/CDrone.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
@@ -28,7 +26,8 @@ void CBullet::fighterLogic() {
     if (getTag() == kPlayerTag) {
         if (vx::Node* child = firstPlayerTarget(*layer, box)) hitPlayerTarget(child);
     } else if (getTag() == kEnemyTag) {
-        forEachChildTagged(layer, battle_tag::kPlayer, [&](vx::Node* plane) { return hitAsEnemyBullet(plane, box); });
+        forEachChildTagged(layer, battle_tag::kPlayer,
+                           [&](vx::Node* plane) { return hitAsEnemyBullet(plane, box); });
     }
 }
 
@@ -47,16 +46,13 @@ vx::Node* CBullet::firstPlayerTarget(vx::Node& layer, const vx::Rect& box) const
         if ((!first || child->isBefore(*first)) && playerBulletHits(child, box)) first = child;
     };
     index->forEachNear(box, consider);
-    for (int tag : {battle_tag::kBoss, CDrone::kEntityTag})
+    for (int tag : {battle_tag::kBoss, battle_tag::kDrone})
         for (vx::Node* child : *index->tagged(tag)) consider(child);
     return first;
 }
 
 const HitOps* CBullet::playerTargetOps(int tag) const {
-    if (tag != battle_tag::kBoss) return hitOpsForTag(tag);
-    const int number =
-        bossNumber == kEndlessLevel ? CGlobalData::getSingleton()->getEndlessBossID() : bossNumber;
-    return bossHitOps(number);
+    return tag == battle_tag::kBoss ? levelBossHitOps(bossNumber) : hitOpsForTag(tag);
 }
 
 // The rule alone, with no effect: whether this player bullet hits that child now.

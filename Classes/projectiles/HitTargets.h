@@ -31,6 +31,11 @@ constexpr HitOps hitOpsByCurBoundbox() {
 // (12000) go through bossHitOps (bosses/BossDispatch.h).
 const HitOps* hitOpsForTag(int tag);
 
+// The boss of level `levelID`: that level's boss, or in the endless level the one drawn for this
+// cycle; and how bullets and the super bomb test and damage it (null when it takes no hits).
+int levelBossNumber(int levelID);
+const HitOps* levelBossHitOps(int levelID);
+
 // Whether a hit on a child of this tag fills the super-bomb gauge (air enemies, ground units,
 // helicopters; not bosses or drones).
 bool fillsBombGauge(int tag);

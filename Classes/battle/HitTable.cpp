@@ -1,14 +1,18 @@
 #include "projectiles/HitTargets.h"
 
-#include "data/BattleRoster.h"
+#include "bosses/BossDispatch.h"
 #include "bosses/CDrone.h"
+#include "data/BattleRoster.h"
+#include "data/CGlobalData.h"
 #include "enemies/CArmySprite.h"
 #include "enemies/CEnemySprite.h"
 #include "enemies/CHelicopterSprite.h"
 #include "engine/Node.h"
 
-namespace {
+// The hit table: how bullets and the super bomb reach each kind of target. Its declarations live
+// with the bullets (projectiles/HitTargets.h); the definitions live here, above every target class.
 
+namespace {
 
 constexpr HitOps kAirEnemyOps = hitOpsByBoundingBox<CEnemySprite>();
 constexpr HitOps kGroundUnitOps = hitOpsByBoundingBox<CArmySprite>();
@@ -26,7 +30,7 @@ const HitOps* hitOpsForTag(int tag) {
             return &kGroundUnitOps;
         case battle_tag::kHelicopter:
             return &kHelicopterOps;
-        case CDrone::kEntityTag:
+        case battle_tag::kDrone:
             return &kDroneOps;
         default:
             return nullptr;
@@ -35,4 +39,13 @@ const HitOps* hitOpsForTag(int tag) {
 
 bool fillsBombGauge(int tag) {
     return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
+}
+
+int levelBossNumber(int levelID) {
+    if (levelID != battle_roster::kEndlessLevel) return levelID;
+    return CGlobalData::getSingleton()->getEndlessBossID();
+}
+
+const HitOps* levelBossHitOps(int levelID) {
+    return bossHitOps(levelBossNumber(levelID));
 }
