@@ -217,7 +217,7 @@ std::string helpText() {
            "  --replay FILE           play a replay back, in a window to watch or headless to check; at the\n"
            "                          end it says whether the run ended as recorded (exit 1 if not)\n"
            "  --stretch               window: stretch the game over the whole window instead of a 3:5 area\n"
-           "  --renderer gles|sdl     draw with OpenGL ES 2 or with SDL's renderer (window default: gles;\n"
+           "  --renderer gles|sdl     draw with OpenGL ES 2 or with SDL's renderer (window default: sdl;\n"
            "                          headless screenshots: the software renderer unless gles is asked for,\n"
            "                          which draws off-screen through EGL)\n"
            "  --timings               on stderr: the time to the first frame and to the end of loading, and "

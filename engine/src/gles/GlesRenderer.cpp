@@ -243,6 +243,11 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
     drawCalls_ = 0;
     if (!valid_) return;
     glViewport(0, 0, targetWidth_, targetHeight_);
+    // Whatever the host left set: culling would drop mirrored sprites (their winding turns).
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -304,12 +309,11 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = vertices_.size() * sizeof(GpuVertex);
-    if (bytes > vertexCapacity_) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_STREAM_DRAW);
-        vertexCapacity_ = bytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-    }
+    // Fresh storage each frame (orphaning): refilling storage the GPU may still be reading from
+    // last frame would make the driver wait for it.
+    vertexCapacity_ = std::max(vertexCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     growIndices(std::min(kMaxQuadsPerDraw, vertices_.size() / 4));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(kPositionAttribute);
