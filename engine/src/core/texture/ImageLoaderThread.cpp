@@ -1,6 +1,13 @@
+#include <algorithm>
+
 #include "core/texture/TextureLoader.h"
 
 namespace vx {
+
+// Decoding is all CPU: a few cores pay, more only contend with the frame loop and each other.
+std::size_t ImageLoaderThread::workerLimit() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
 
 ImageLoaderThread::~ImageLoaderThread() {
     {
@@ -8,14 +15,15 @@ ImageLoaderThread::~ImageLoaderThread() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 void ImageLoaderThread::submit(std::uint64_t id, std::string file) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({id, std::move(file)});
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        const std::size_t idle = workers_.size() - static_cast<std::size_t>(busy_);
+        if (jobs_.size() > idle && workers_.size() < workerLimit()) workers_.emplace_back([this] { run(); });
     }
     wake_.notify_one();
 }
@@ -29,7 +37,7 @@ std::vector<ImageLoaderThread::Result> ImageLoaderThread::takeFinished() {
 
 void ImageLoaderThread::waitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
 void ImageLoaderThread::run() {
@@ -39,15 +47,14 @@ void ImageLoaderThread::run() {
         if (stopping_) break;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        busy_ = true;
+        ++busy_;
         lock.unlock();
         Result result{job.id, decodeImageFile(job.file)};
         lock.lock();
         finished_.push_back(std::move(result));
-        busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
+        --busy_;
+        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
-    busy_ = false;
     idle_.notify_all();
 }
 

@@ -14,8 +14,10 @@
 
 namespace vx {
 
-// Decodes queued pictures on one background thread. Its results are handed back to the main thread
-// only through takeFinished(); the loader never touches the texture cache itself.
+// Decodes queued pictures on a few background threads (start-up's 14 atlases decode side by side).
+// Its results are handed back to the main thread only through takeFinished(); the loader never
+// touches the texture cache itself, and the cache completes the pictures in the order they were
+// queued, whichever finished first.
 class ImageLoaderThread {
   public:
     struct Result {
@@ -29,7 +31,7 @@ class ImageLoaderThread {
     ~ImageLoaderThread();
 
     void submit(std::uint64_t id, std::string file);
-    // Decoded pictures since the last call, in the order they were submitted.
+    // Decoded pictures since the last call, in the order they finished.
     std::vector<Result> takeFinished();
     // Blocks until every submitted picture is decoded.
     void waitIdle();
@@ -40,13 +42,15 @@ class ImageLoaderThread {
         std::string file;
     };
     void run();
+    static std::size_t workerLimit();
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     std::vector<Result> finished_;
-    bool busy_ = false, stopping_ = false;
-    std::thread thread_;
+    int busy_ = 0;  // workers decoding now
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;  // started as work arrives, at most kWorkers
 };
 
 // The asynchronous side of the texture cache; everything but `thread` is main-thread only.
