@@ -156,12 +156,17 @@ TEST_F(GeneratedContent, PicturesWithSpotsHaveTheSizesTheSpotsWereMadeFor) {
     }
 }
 
-// One pixel of a frame, in the picture's points from its top left.
+// One pixel of a frame, in the picture's points from its top left (of the whole picture, for a
+// frame stored trimmed: what was trimmed away is transparent).
 struct Rgba {
     int r, g, b, a;
 };
 Rgba pixelOf(const vx::SpriteFrame& f, int x, int yFromTop) {
     const vx::Texture* t = f.texture();
+    x -= static_cast<int>(f.trimOffset().x);
+    yFromTop -= static_cast<int>(f.trimOffset().y);
+    if (x < 0 || yFromTop < 0 || x >= f.rect().size.width || yFromTop >= f.rect().size.height)
+        return {0, 0, 0, 0};
     const size_t at = ((static_cast<size_t>(f.rect().origin.y) + yFromTop) * t->width() +
                        static_cast<size_t>(f.rect().origin.x) + x) *
                       4;

@@ -100,6 +100,20 @@ TEST_F(FrameCacheTest, MalformedListsFailWithOneLineAndAddNothing) {
         {"empty size", plistText("A.png", {{"F.png", 0, 0, 0, 8}})},
         {"duplicate frame", plistText("A.png", {{"F.png", 0, 0, 8, 8}, {"F.png", 8, 0, 8, 8}})},
         {"key without value", "<plist><dict><key>texture</key></dict></plist>"},
+        {"part of a trim",
+         "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
+         "<key>F.png</key><dict>" +
+             good +
+             "<key>h</key><integer>8</integer><key>ox</key><integer>1</integer>"
+             "</dict></dict></dict></plist>"},
+        {"trim outside the whole picture",
+         "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
+         "<key>F.png</key><dict>" +
+             good +
+             "<key>h</key><integer>8</integer><key>ox</key><integer>4</integer><key>oy</key><integer>0</"
+             "integer>"
+             "<key>ow</key><integer>10</integer><key>oh</key><integer>8</integer></dict></dict></dict></"
+             "plist>"},
         {"opaque not a truth value",
          "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
          "<key>F.png</key><dict>" +

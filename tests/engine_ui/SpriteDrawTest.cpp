@@ -120,4 +120,47 @@ TEST_F(SpriteTest, QuadComposesTheParentsTransformAndHonoursFlips) {
     expectCorner(list.quads()[0].corners[0], {-12, 14}, 0.25f, 0.25f);
 }
 
+// A frame stored trimmed: the 32 x 16 picture F.png, of which only its 20 x 10 middle (from 4, 2 of
+// the picture's top left) was kept, at 40, 20 of the atlas. The sprite is the whole picture's size,
+// so anchor, box and hit tests do not change; its quad covers only the kept part, where it stood,
+// mirrored with the sprite.
+TEST_F(SpriteTest, TrimmedFramesKeepTheWholeSizeAndDrawTheKeptPartInPlace) {
+    writePng("t/T.png", 64, 32);
+    writeFile("t/T.plist",
+              "<plist><dict><key>texture</key><string>T.png</string><key>frames</key><dict>"
+              "<key>Trimmed.png</key><dict><key>x</key><integer>40</integer><key>y</key><integer>20</integer>"
+              "<key>w</key><integer>20</integer><key>h</key><integer>10</integer>"
+              "<key>ox</key><integer>4</integer><key>oy</key><integer>2</integer>"
+              "<key>ow</key><integer>32</integer><key>oh</key><integer>16</integer></dict>"
+              "</dict></dict></plist>");
+    ASSERT_TRUE(FrameCache::shared().addFrames("t/T.plist"));
+    Sprite* whole = Sprite::create("F.png");
+    Sprite* trimmed = Sprite::create("Trimmed.png");
+    ASSERT_TRUE(whole && trimmed);
+    for (Sprite* s : {whole, trimmed}) {
+        s->setPosition(100, 200);
+        s->setScale(2);
+        s->setRotation(30);
+    }
+    EXPECT_EQ(trimmed->getContentSize(), whole->getContentSize());
+    EXPECT_EQ(trimmed->getAnchorPoint(), whole->getAnchorPoint());
+    EXPECT_EQ(trimmed->boundingBox(), whole->boundingBox());
+
+    trimmed->setRotation(0);
+    DrawList list;
+    trimmed->visit(list, vx::Affine{});
+    ASSERT_EQ(list.size(), 1u);
+    // The whole picture spans x 68..132, y 184..216 (doubled around its centre); the kept part starts
+    // 4 points in from the left and 4 up from the bottom (16 - 2 - 10), doubled.
+    expectCorner(list.quads()[0].corners[0], {76, 192}, 40.0f / 64, 30.0f / 32);
+    expectCorner(list.quads()[0].corners[2], {116, 212}, 60.0f / 64, 20.0f / 32);
+    trimmed->setFlipX(true);
+    trimmed->setFlipY(true);
+    list.clear();
+    trimmed->visit(list, vx::Affine{});
+    // Mirrored: 8 points from the right (32 - 4 - 20) and 2 from the top.
+    expectCorner(list.quads()[0].corners[0], {84, 188}, 60.0f / 64, 20.0f / 32);
+    expectCorner(list.quads()[0].corners[2], {124, 208}, 40.0f / 64, 30.0f / 32);
+}
+
 }  // namespace

@@ -11,15 +11,33 @@ namespace vx {
 
 class Texture;
 
-// A named rectangle of a texture (pixels, origin top left, untrimmed, unrotated).
+// A named rectangle of a texture (pixels, origin top left, unrotated). A trimmed frame stores only
+// part of its picture, the rest being transparent: size() is the whole picture's, rect() what is
+// stored, and drawnRect() where the stored part is drawn within the whole.
 class SpriteFrame {
 public:
-    SpriteFrame(std::string name, Texture* texture, Rect rectInPixels)
-        : name_(std::move(name)), texture_(texture), rect_(rectInPixels) {}
-    const std::string& name() const { return name_; }
-    Texture* texture() const { return texture_; }
-    const Rect& rect() const { return rect_; }
-    Size size() const { return rect_.size; }
+  SpriteFrame(std::string name, Texture* texture, Rect rectInPixels)
+      : name_(std::move(name)), texture_(texture), rect_(rectInPixels), whole_(rectInPixels.size) {}
+  const std::string& name() const { return name_; }
+  Texture* texture() const { return texture_; }
+  const Rect& rect() const { return rect_; }
+  Size size() const { return whole_; }
+  // The stored rectangle lies at `offset` (from the whole picture's top left) in a `whole` picture.
+  void setTrim(Vec2 offset, Size whole) {
+      offset_ = offset;
+      whole_ = whole;
+  }
+  bool isTrimmed() const { return !(whole_ == rect_.size); }
+  Vec2 trimOffset() const { return offset_; }
+  // Where the stored pixels go in the node's own space (origin lower left, y up), for a picture
+  // shown over `content`, mirrored as asked.
+  Rect drawnRect(Size content, bool flipX, bool flipY) const {
+      const float sx = whole_.width > 0 ? content.width / whole_.width : 1.0f;
+      const float sy = whole_.height > 0 ? content.height / whole_.height : 1.0f;
+      const float left = flipX ? whole_.width - offset_.x - rect_.size.width : offset_.x;
+      const float bottom = flipY ? offset_.y : whole_.height - offset_.y - rect_.size.height;
+      return {left * sx, bottom * sy, rect_.size.width * sx, rect_.size.height * sy};
+  }
     // Every pixel has full alpha: drawn without blending when the colour is opaque too.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
@@ -28,11 +46,14 @@ public:
     std::string name_;
     Texture* texture_;
     Rect rect_;
+    Vec2 offset_;
+    Size whole_;
     bool opaque_ = false;
 };
 
 // Frame lists from atlases: an XML property list whose top dictionary has `texture` (the image file
-// next to the list) and `frames` (name -> {x, y, w, h}, and optionally opaque: true or false).
+// next to the list) and `frames` (name -> {x, y, w, h}, optionally opaque: true or false, and for a
+// frame stored trimmed ox, oy, ow, oh: the stored rectangle's place in, and the size of, the whole).
 class FrameCache {
 public:
     static FrameCache& shared();

@@ -9,7 +9,8 @@ namespace vx {
 class Sprite;
 
 // A bar over a picture that shows `percentage` (0 to 100) of it, filling horizontally from the left
-// (or, radial, clockwise from the top). Anchor (0.5, 0.5); content size = the picture's.
+// (or, radial, clockwise from the top). Anchor (0.5, 0.5); content size = the picture's. A radial
+// bar sweeps the picture's stored rectangle, so it wants a picture the atlas did not trim.
 class ProgressBar : public Node {
 public:
     enum class Style { HorizontalFromLeft, Radial };

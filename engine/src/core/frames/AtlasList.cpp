@@ -59,11 +59,12 @@ bool forEachEntry(const XMLElement* dict, std::string& error, Visit visit) {
 
 bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& frame, std::string& error) {
     frame.name = name;
-    bool seen[4] = {false, false, false, false};
+    bool seen[8] = {};
     const bool ok = forEachEntry(dict, error, [&](const std::string& key, const XMLElement* value) {
-        static const char* const kKeys[4] = {"x", "y", "w", "h"};
-        int* const slots[4] = {&frame.x, &frame.y, &frame.w, &frame.h};
-        for (int i = 0; i < 4; ++i) {
+        static const char* const kKeys[8] = {"x", "y", "w", "h", "ox", "oy", "ow", "oh"};
+        int* const slots[8] = {&frame.x,  &frame.y,  &frame.w,  &frame.h,
+                               &frame.ox, &frame.oy, &frame.ow, &frame.oh};
+        for (int i = 0; i < 8; ++i) {
             if (key != kKeys[i]) continue;
             if (!isNamed(value, "integer") || !parseInteger(textOf(value), *slots[i])) {
                 error = "frame \"" + name + "\": " + key + " is not an integer";
@@ -87,6 +88,18 @@ bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& 
     }
     if (frame.x < 0 || frame.y < 0 || frame.w <= 0 || frame.h <= 0) {
         error = "frame \"" + name + "\" has a negative position or an empty size";
+        return false;
+    }
+    const int trimKeys = seen[4] + seen[5] + seen[6] + seen[7];
+    if (trimKeys != 0 && trimKeys != 4) {
+        error = "frame \"" + name + "\" has some but not all of ox, oy, ow, oh";
+        return false;
+    }
+    // Widened so that huge values cannot wrap past the check.
+    if (trimKeys == 4 &&
+        (frame.ox < 0 || frame.oy < 0 || static_cast<long long>(frame.ox) + frame.w > frame.ow ||
+         static_cast<long long>(frame.oy) + frame.h > frame.oh)) {
+        error = "frame \"" + name + "\": its trimmed rectangle lies outside its whole picture";
         return false;
     }
     return true;

@@ -10,6 +10,9 @@ struct AtlasListFrame {
     std::string name;
     int x = 0, y = 0, w = 0, h = 0;
     bool opaque = false;  // optional `opaque` (true): every pixel of the rectangle has full alpha
+    // Optional, for a frame stored trimmed of its transparent border: where the rectangle lies in the
+    // whole picture (ox, oy from its top left) and the whole picture's size. 0 x 0: not trimmed.
+    int ox = 0, oy = 0, ow = 0, oh = 0;
 };
 
 // The contents of an atlas frame list (an XML property list).

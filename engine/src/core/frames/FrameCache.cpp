@@ -65,6 +65,9 @@ bool FrameCache::addFrames(const std::string& plistName, const std::string& text
                                                    Rect(static_cast<float>(f.x), static_cast<float>(f.y),
                                                         static_cast<float>(f.w), static_cast<float>(f.h)));
         frame->setOpaque(f.opaque);
+        if (f.ow > 0)
+            frame->setTrim({static_cast<float>(f.ox), static_cast<float>(f.oy)},
+                           {static_cast<float>(f.ow), static_cast<float>(f.oh)});
         frames_.emplace(f.name, std::move(frame));
         ++added;
     }

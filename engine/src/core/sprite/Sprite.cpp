@@ -66,8 +66,7 @@ bool Sprite::setDisplayFrameByName(const std::string& frameName) {
 
 void Sprite::draw(DrawList& list, const Affine& world) const {
     if (!frame_ || !frame_->texture()) return;
-    const Size size = getContentSize();
-    Quad quad = texturedQuad(frame_->texture(), world, Rect(0, 0, size.width, size.height),
+    Quad quad = texturedQuad(frame_->texture(), world, frame_->drawnRect(getContentSize(), flipX_, flipY_),
                              uvRectFor(*frame_->texture(), frame_->rect(), flipX_, flipY_), drawColor(*this));
     quad.opaque = frame_->isOpaque();
     list.add(quad);

@@ -49,8 +49,18 @@ void ProgressBar::draw(DrawList& list, const Affine& world) const {
     const float fraction = percent_ / 100.0f;
     if (style_ == Style::Radial) {
         addRadialFill(list, frame->texture(), world, getContentSize(), uv, fraction, color);
-    } else {
+    } else if (!frame->isTrimmed()) {
         addHorizontalFill(list, frame->texture(), world, getContentSize(), uv, fraction, color);
+    } else {
+        // A picture stored trimmed: the bar's fill line crosses the part that was kept.
+        const Rect kept = frame->drawnRect(getContentSize(), picture_->isFlipX(), picture_->isFlipY());
+        const float right = std::min(kept.maxX(), getContentSize().width * fraction);
+        if (right <= kept.minX()) return;
+        UvRect part = uv;
+        part.right = uv.left + (uv.right - uv.left) * (right - kept.minX()) / kept.size.width;
+        list.add(texturedQuad(frame->texture(), world,
+                              Rect(kept.minX(), kept.minY(), right - kept.minX(), kept.size.height), part,
+                              color));
     }
 }
 

@@ -12,10 +12,20 @@ struct Frame {
     Image image;
 };
 
+// Where a frame's stored pixels lie in its whole picture: the frame is stored trimmed of its
+// transparent border (keeping one transparent texel, so that linear sampling at its edge reads what
+// it read before), and drawn where it stood.
+struct Trim {
+    int x = 0, y = 0, w = 0, h = 0;       // the stored rectangle within the whole picture
+    int wholeWidth = 0, wholeHeight = 0;  // the whole picture
+    bool trimmed() const { return w != wholeWidth || h != wholeHeight; }
+};
+
 struct PackedFrame {
     std::string name;
-    int x, y, w, h;
-    bool opaque = false;  // every pixel fully covers what lies below: drawn without blending
+    int x, y, w, h;       // the stored rectangle in the texture
+    bool opaque = false;  // every stored pixel fully covers what lies below: drawn without blending
+    Trim trim;
 };
 
 struct PackedAtlas {
@@ -31,11 +41,13 @@ inline constexpr int kFramePadding = 2;
 // they do not fit.
 PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlasName, int maxSide);
 
-// Whether every pixel of the image has full alpha.
-bool isOpaque(const Image& image);
+// The rectangle of the image worth storing: its pixels with any alpha and one texel around them,
+// or the whole image when trimming would save less than a quarter of it.
+Trim trimOf(const Image& image);
 
-// The property list the engine's frame cache reads: texture file name and frame rectangles, and
-// `opaque` (true) on the frames that need no blending.
+// The property list the engine's frame cache reads: texture file name and frame rectangles,
+// `opaque` (true) on the frames that need no blending, and on trimmed frames `ox`, `oy` (the stored
+// rectangle's corner in the whole picture) and `ow`, `oh` (the whole picture's size).
 std::string atlasPlist(const std::string& textureFile, const std::vector<PackedFrame>& frames);
 
 }  // namespace vx::content
