@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Layer.h"

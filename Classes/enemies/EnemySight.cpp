@@ -1,6 +1,6 @@
 #include "enemies/EnemySight.h"
 
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "engine/Node.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/Heading.h"

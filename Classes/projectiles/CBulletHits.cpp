@@ -1,4 +1,4 @@
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "data/BattleRoster.h"
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
 #include "projectiles/Heading.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/Music.h"
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"

@@ -16,7 +16,7 @@
 
 #include "CountingAllocator.h"
 #include "app/AtlasList.h"
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 #include "data/CGlobalData.h"
 #include "engine/Audio.h"
 #include "engine/Layer.h"

@@ -1,14 +1,9 @@
-#include "battle/BattleIndex.h"
+#include "projectiles/BattleIndex.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "bosses/CBoss.h"
-#include "bosses/CDrone.h"
-#include "enemies/CArmySprite.h"
-#include "enemies/CEnemySprite.h"
-#include "enemies/CHelicopterSprite.h"
-#include "player/CPlayerSprite.h"
+#include "data/BattleRoster.h"
 #include "projectiles/CBullet.h"
 
 BattleIndex::BattleIndex(vx::Node& layer) : layer_(layer) {
@@ -36,11 +31,11 @@ const std::vector<vx::Node*>* BattleIndex::listFor(int tag) const {
 
 std::vector<vx::Node*>* BattleIndex::listFor(int tag) {
     switch (tag) {
-        case CPlayerSprite::kEntityTag:
+        case battle_tag::kPlayer:
             return &planes_;
-        case CBoss::kEntityTag:
+        case battle_tag::kBoss:
             return &bosses_;
-        case CDrone::kEntityTag:
+        case battle_tag::kDrone:
             return &drones_;
         default:
             return nullptr;
@@ -50,8 +45,7 @@ std::vector<vx::Node*>* BattleIndex::listFor(int tag) {
 namespace {
 
 bool isHomingTarget(int tag) {
-    return tag == CEnemySprite::kEntityTag || tag == CArmySprite::kEntityTag ||
-           tag == CHelicopterSprite::kEntityTag;
+    return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
 }
 
 }  // namespace
