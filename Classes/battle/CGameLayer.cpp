@@ -8,6 +8,7 @@
 #include "app/Music.h"
 #include "battle/BattleArt.h"
 #include "data/CGlobalData.h"
+#include "data/PictureLanguage.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Menu.h"
@@ -37,12 +38,6 @@ constexpr vx::Vec2 kKillLabelPositions[12] = {{0, 225}, {110, 225}, {220, 225}, 
                                               {0, 100}, {110, 100}, {220, 100}, {330, 100},
                                               {0, 8},   {110, 8},   {220, 8},   {330, 8}};
 constexpr float kStarX[5] = {68, 130, 192, 254, 316};
-
-// A button showing one picture in all three states.
-vx::MenuItem* button(const std::string& picture, vx::MenuCallback callback) {
-    return vx::MenuItem::create(vx::Sprite::createOrEmpty(picture), vx::Sprite::createOrEmpty(picture),
-                                vx::Sprite::createOrEmpty(picture), std::move(callback));
-}
 
 vx::ProgressBar* hpStyleBar(vx::Vec2 position, float percent) {
     vx::ProgressBar* bar = vx::ProgressBar::create(vx::Sprite::createOrEmpty("HP.png"));
@@ -75,7 +70,7 @@ bool CGameLayer::init() {
     if (!vx::Layer::init()) return false;
     index = std::make_unique<BattleIndex>(*this);
     winSize = vx::Director::shared().getVisibleSize();
-    languagePrefix = vx::Director::shared().getLanguage() == 1 ? "CN_" : "EN_";
+    languagePrefix = pictureLanguagePrefix(vx::Director::shared().getLanguage());
 
     loadFrameLists();
 
@@ -150,7 +145,7 @@ void CGameLayer::buildMenu() {
     // Positions are from the screen centre, where the menu sits.
     const auto placedButton = [this](const std::string& picture, void (CGameLayer::*action)(vx::Node*),
                                      vx::Vec2 position, bool shown) {
-        vx::MenuItem* item = button(picture, vx::bindMenu(this, action));
+        vx::MenuItem* item = vx::MenuItem::createWithPicture(picture, vx::bindMenu(this, action));
         item->setPosition(position);
         item->setVisible(shown);
         return item;

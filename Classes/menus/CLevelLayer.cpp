@@ -40,8 +40,9 @@ bool CLevelLayer::init(CGlobalData& gameData) {
 
 void CLevelLayer::addLevelUI(const std::string&, vx::Menu* menu) {
     const int index = static_cast<int>(levelButtons.size());
-    vx::MenuItem* button = menus::menuButton(menus::localized("%sLevel%02d.png", index + 1),
-                                             vx::bindMenu(this, &CLevelLayer::selectLevelCallback));
+    vx::MenuItem* button =
+        vx::MenuItem::createWithPicture(menus::localized("%sLevel%02d.png", index + 1),
+                                        vx::bindMenu(this, &CLevelLayer::selectLevelCallback));
     const vx::Size size = button->getContentSize();
     button->setPosition(0.0f, 0.3f * visible.height - kRowSpacing * size.height * static_cast<float>(index));
     button->setUserData(index);

@@ -64,43 +64,45 @@ void CMainUILayer::buildMainMenu() {
     mainMenu = vx::Menu::create();
 
     for (int entry = 0; entry < kEntryCount; ++entry) {
-        mainItems[entry] = menus::menuButton(menus::localized(kEntryPictures[entry]),
-                                             vx::bindMenu(this, &CMainUILayer::toMainCallback));
+        mainItems[entry] = vx::MenuItem::createWithPicture(menus::localized(kEntryPictures[entry]),
+                                                           vx::bindMenu(this, &CMainUILayer::toMainCallback));
         mainItems[entry]->setPosition(0.0f, rowY);
         mainMenu->addChild(mainItems[entry]);
     }
 
-    leftArrow = menus::menuButton("LeftArrow.png", vx::bindMenu(this, &CMainUILayer::toLeftCallback));
-    rightArrow = menus::menuButton("RightArrow.png", vx::bindMenu(this, &CMainUILayer::toRightCallback));
+    leftArrow =
+        vx::MenuItem::createWithPicture("LeftArrow.png", vx::bindMenu(this, &CMainUILayer::toLeftCallback));
+    rightArrow =
+        vx::MenuItem::createWithPicture("RightArrow.png", vx::bindMenu(this, &CMainUILayer::toRightCallback));
     const float exitWidth = mainItems[kExit]->getContentSize().width;
     leftArrow->setPosition(-(exitWidth + leftArrow->getContentSize().width) / 2.0f, rowY);
     rightArrow->setPosition((exitWidth + rightArrow->getContentSize().width) / 2.0f - 6.0f, rowY);
     mainMenu->addChild(leftArrow);
     mainMenu->addChild(rightArrow);
 
-    exitDialog = menus::menuButton(menus::localized("%sISExit.png"), nullptr);
+    exitDialog = vx::MenuItem::createWithPicture(menus::localized("%sISExit.png"), nullptr);
     exitDialog->setEnabled(false);
     exitDialog->setPosition(0.0f, 0.0f);
     const vx::Size dialog = exitDialog->getContentSize();
-    yesButton =
-        menus::menuButton(menus::localized("%sYes.png"), vx::bindMenu(this, &CMainUILayer::toEnterCallback));
+    yesButton = vx::MenuItem::createWithPicture(menus::localized("%sYes.png"),
+                                                vx::bindMenu(this, &CMainUILayer::toEnterCallback));
     yesButton->setPosition(-dialog.width / 4.0f, -dialog.height / 4.0f);
-    noButton =
-        menus::menuButton(menus::localized("%sNo.png"), vx::bindMenu(this, &CMainUILayer::toCancelCallback));
+    noButton = vx::MenuItem::createWithPicture(menus::localized("%sNo.png"),
+                                               vx::bindMenu(this, &CMainUILayer::toCancelCallback));
     noButton->setPosition(dialog.width / 4.0f, -dialog.height / 4.0f);
     for (vx::MenuItem* item : {exitDialog, yesButton, noButton}) {
         item->setVisible(false);
         mainMenu->addChild(item);
     }
 
-    touchBack = menus::menuButton(menus::localized("%sTouchBack.png"),
-                                  vx::bindMenu(this, &CMainUILayer::toTouchBackCall));
+    touchBack = vx::MenuItem::createWithPicture(menus::localized("%sTouchBack.png"),
+                                                vx::bindMenu(this, &CMainUILayer::toTouchBackCall));
     touchBack->setPosition(0.0f, -0.45f * visible.height);
     touchBack->setVisible(false);
     mainMenu->addChild(touchBack);
 
-    rateButton =
-        menus::menuButton(menus::localized("%sGameMute.png"), vx::bindMenu(this, &CMainUILayer::toRateGame));
+    rateButton = vx::MenuItem::createWithPicture(menus::localized("%sGameMute.png"),
+                                                 vx::bindMenu(this, &CMainUILayer::toRateGame));
     rateButton->setPosition(-0.25f * visible.width, -0.275f * visible.height);
     mainMenu->addChild(rateButton);
 

@@ -28,7 +28,7 @@ void showMark(vx::ToggleItem* box, bool marked) {
 
 vx::ToggleItem* CMainUILayer::makeCheckBox(void (CMainUILayer::*handler)(vx::Node*), vx::Vec2 position,
                                            bool marked) {
-    vx::MenuItem* mark = menus::menuButton("Select.png", nullptr);
+    vx::MenuItem* mark = vx::MenuItem::createWithPicture("Select.png", nullptr);
     vx::ToggleItem* box = vx::ToggleItem::create({mark, emptyBox()}, vx::bindMenu(this, handler));
     box->setPosition(position);
     showMark(box, marked);

@@ -31,8 +31,8 @@ bool CMissionLayer::init(CGlobalData& gameData) {
 }
 
 void CMissionLayer::buildBriefing() {
-    vx::MenuItem* briefing =
-        menus::menuButton(menus::localized("%sMission%02d.png", data->getCurLevelData().levelID), nullptr);
+    vx::MenuItem* briefing = vx::MenuItem::createWithPicture(
+        menus::localized("%sMission%02d.png", data->getCurLevelData().levelID), nullptr);
     briefing->setEnabled(false);
     briefing->setPosition(0.0f, 0.0f);
     vx::MenuItem* start =

@@ -85,8 +85,9 @@ void CMissionLayer::addAttributeRow(FighterAttribute attribute, float y, vx::Men
     track->addChild(bar);
     bars[attribute] = bar;
 
-    vx::MenuItem* reduce = menus::menuButton("Reduce.png", vx::bindMenu(this, kReduce[attribute]));
-    vx::MenuItem* add = menus::menuButton("Add.png", vx::bindMenu(this, kAdd[attribute]));
+    vx::MenuItem* reduce =
+        vx::MenuItem::createWithPicture("Reduce.png", vx::bindMenu(this, kReduce[attribute]));
+    vx::MenuItem* add = vx::MenuItem::createWithPicture("Add.png", vx::bindMenu(this, kAdd[attribute]));
     const float rowY = y - 0.5f * visible.height;
     reduce->setPosition(-(trackSize.width + reduce->getContentSize().width) / 2.0f, rowY);
     add->setPosition((trackSize.width + add->getContentSize().width) / 2.0f, rowY);

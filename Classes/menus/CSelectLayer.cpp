@@ -52,8 +52,9 @@ bool CSelectLayer::init(CGlobalData& gameData) {
 
 void CSelectLayer::addPlayerUI(const std::string& name, const std::string&, vx::Menu* menu) {
     const int index = static_cast<int>(planeButtons.size());
-    vx::MenuItem* button = menus::menuButton(menus::localized("%sPlane%02d.png", index + 1),
-                                             vx::bindMenu(this, &CSelectLayer::selectPlayerCallback));
+    vx::MenuItem* button =
+        vx::MenuItem::createWithPicture(menus::localized("%sPlane%02d.png", index + 1),
+                                        vx::bindMenu(this, &CSelectLayer::selectPlayerCallback));
     const vx::Size size = button->getContentSize();
     button->setPosition(0.0f, 0.3f * visible.height - kRowSpacing * size.height * static_cast<float>(index));
     button->setUserData(index);

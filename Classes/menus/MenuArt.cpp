@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/PictureLanguage.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
@@ -9,22 +10,20 @@
 namespace menus {
 
 namespace {
-constexpr int kChinese = 1;
-}  // namespace
-
-std::string languagePrefix() {
-    return vx::Director::shared().getLanguage() == kChinese ? "CN_" : "EN_";
+const char* languagePrefix() {
+    return pictureLanguagePrefix(vx::Director::shared().getLanguage());
 }
+}  // namespace
 
 std::string localized(const char* format) {
     char name[128];
-    std::snprintf(name, sizeof name, format, languagePrefix().c_str());
+    std::snprintf(name, sizeof name, format, languagePrefix());
     return name;
 }
 
 std::string localized(const char* format, int number) {
     char name[128];
-    std::snprintf(name, sizeof name, format, languagePrefix().c_str(), number);
+    std::snprintf(name, sizeof name, format, languagePrefix(), number);
     return name;
 }
 
@@ -34,10 +33,6 @@ void loadMenuAtlases() {
         const std::string list = std::string(atlas) + ".plist";
         if (!cache.isListLoaded(list)) cache.addFrames(list, std::string(atlas) + ".png");
     }
-}
-
-vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback) {
-    return vx::MenuItem::create(vx::Sprite::createOrEmpty(name), nullptr, nullptr, std::move(callback));
 }
 
 vx::Sprite* addBackground(vx::Node* parent, bool dimmed) {
@@ -50,7 +45,7 @@ vx::Sprite* addBackground(vx::Node* parent, bool dimmed) {
 }
 
 vx::MenuItem* cornerButton(const std::string& name, vx::MenuCallback callback, Corner corner) {
-    vx::MenuItem* button = menuButton(name, std::move(callback));
+    vx::MenuItem* button = vx::MenuItem::createWithPicture(name, std::move(callback));
     const vx::Size visible = vx::Director::shared().getVisibleSize();
     const vx::Size size = button->getContentSize();
     const float inset = 0.6f * size.width - 0.5f * visible.width;

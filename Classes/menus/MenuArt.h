@@ -13,18 +13,14 @@ class Sprite;
 // Pieces every menu screen builds the same way.
 namespace menus {
 
-// "CN_" when the device language is Chinese, else "EN_": the start of every picture name with words.
-std::string languagePrefix();
-// `format` with its one "%s" filled with the language prefix ("%sBack.png" -> "EN_Back.png").
+// `format` with its one "%s" filled with the device language's picture prefix ("%sBack.png" ->
+// "EN_Back.png").
 std::string localized(const char* format);
 // `format` with the language prefix and one number ("%sLevel%02d.png", 3 -> "EN_Level03.png").
 std::string localized(const char* format, int number);
 
 // Registers the atlases the menu screens draw from (the loading screen has usually done it already).
 void loadMenuAtlases();
-
-// A button showing the same picture when normal, pressed and disabled.
-vx::MenuItem* menuButton(const std::string& name, vx::MenuCallback callback);
 
 // "MainBG.png" centred on `parent`; dimmed to (51, 51, 51) behind the selection screens.
 vx::Sprite* addBackground(vx::Node* parent, bool dimmed);

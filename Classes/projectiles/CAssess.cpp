@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/BattleRoster.h"
+#include "data/PictureLanguage.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
@@ -33,7 +34,7 @@ void CAssess::createSprite() {
     vx::Director& director = vx::Director::shared();
     winSize = director.getVisibleSize();
     language = director.getLanguage();
-    prefix = language == kChineseLanguage ? "CN_" : "EN_";
+    prefix = pictureLanguagePrefix(language);
 
     char name[64];
     std::snprintf(name, sizeof name, "%s%s%02d.png", prefix.c_str(), "Assess", data.kind + 1);

@@ -13,7 +13,6 @@
 class CAssess : public vx::Sprite {
   public:
     static constexpr int kDepth = battle_depth::kPopup;
-    static constexpr int kChineseLanguage = 1;
 
     static CAssess* createAssess(ASSESS_DATA data);
     ~CAssess() override;

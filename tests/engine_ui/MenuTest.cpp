@@ -204,6 +204,7 @@ TEST_F(MenuTest, HeldItemDrawsDarkerAndSmallerAboutItsCentre) {
     } cases[] = {
         {"one picture for every state",
          [] { return MenuItem::createWithFrames("Btn.png", "Btn.png", "Btn.png", nullptr); }},
+        {"one picture by one name", [] { return MenuItem::createWithPicture("Btn.png", nullptr); }},
         {"own selected picture",
          [] { return MenuItem::createWithFrames("Btn.png", "BtnSel.png", "BtnOff.png", nullptr); }},
         {"switch",
@@ -284,13 +285,30 @@ TEST_F(MenuTest, PictureBelongingToAnotherNodeIsNotTaken) {
 }
 
 TEST_F(MenuTest, ItemWhosePictureIsMissingIsInertNotNull) {
-    testing::internal::CaptureStderr();
-    MenuItem* item = MenuItem::createWithFrames("Missing.png", "Missing.png", "Missing.png", nullptr);
-    testing::internal::GetCapturedStderr();
-    ASSERT_NE(item, nullptr);
-    menu->addChild(item);
-    tap({240, 400});
-    EXPECT_EQ(layer->touches, 1);
+    const struct {
+        const char* what;
+        std::function<MenuItem*()> make;
+    } cases[] = {
+        {"three names",
+         [] { return MenuItem::createWithFrames("Missing.png", "Missing.png", "Missing.png", nullptr); }},
+        {"one picture by one name", [] { return MenuItem::createWithPicture("Missing.png", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu->removeAllChildren();
+        layer->touches = 0;
+        testing::internal::CaptureStderr();
+        MenuItem* item = c.make();
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getContentSize(), vx::Size());
+        menu->addChild(item);
+        vx::DrawList list;
+        menu->visit(list, vx::Affine{});
+        EXPECT_EQ(list.size(), 0u);
+        tap({240, 400});
+        EXPECT_EQ(layer->touches, 1);
+    }
 }
 
 TEST_F(MenuTest, ToggleAdvancesWrapsAndReportsTheNewState) {

@@ -31,6 +31,9 @@ class MenuItem : public Node {
     // Pictures by frame (or file) name; the same name may be given three times.
     static MenuItem* createWithFrames(const std::string& normal, const std::string& selected,
                                       const std::string& disabled, MenuCallback callback);
+    // The usual button: one picture, by frame (or file) name, for every state. A missing picture
+    // leaves an empty one, so the screen still builds and the item draws nothing.
+    static MenuItem* createWithPicture(const std::string& name, MenuCallback callback);
 
     using Node::init;  // the plain init() stays callable beside this one
     bool init(Node* normal, Node* selected, Node* disabled, MenuCallback callback);

@@ -17,6 +17,10 @@ MenuItem* MenuItem::createWithFrames(const std::string& normal, const std::strin
     return create(picture(normal), picture(selected), picture(disabled), std::move(callback));
 }
 
+MenuItem* MenuItem::createWithPicture(const std::string& name, MenuCallback callback) {
+    return create(Sprite::createOrEmpty(name), nullptr, nullptr, std::move(callback));
+}
+
 bool MenuItem::init(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
