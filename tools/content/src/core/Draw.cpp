@@ -1,6 +1,7 @@
 #include "core/Draw.h"
 
 #include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <vector>
+
+#include "core/FontLookup.h"
 
 namespace vx::content {
 
@@ -148,10 +151,11 @@ struct LoadedFont {
 FT_Library g_library = nullptr;
 LoadedFont g_fonts[3];
 
-const char* const kFontFiles[3] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+// In the order of Font.
+const WantedFont kFonts[3] = {
+    {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-dejavu-core"},
+    {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_SEMICONDENSED, "fonts-dejavu-core"},
+    {"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, "fonts-wqy-microhei"},
 };
 
 cairo_font_face_t* face(Font font) {
@@ -175,10 +179,9 @@ void loadFonts() {
     if (g_library) return;
     if (FT_Init_FreeType(&g_library) != 0) throw std::runtime_error("cannot start FreeType");
     for (int i = 0; i < 3; ++i) {
-        if (FT_New_Face(g_library, kFontFiles[i], 0, &g_fonts[i].face) != 0) {
-            throw std::runtime_error(std::string("missing font ") + kFontFiles[i] +
-                                     " (install fonts-dejavu-core and fonts-wqy-microhei)");
-        }
+        const FoundFont found = findFont(kFonts[i]);
+        if (found.file.empty() || FT_New_Face(g_library, found.file.c_str(), found.index, &g_fonts[i].face) != 0)
+            throw std::runtime_error(missingFontMessage(kFonts[i]));
         g_fonts[i].cairoFace = cairo_ft_font_face_create_for_ft_face(g_fonts[i].face, 0);
     }
 }
