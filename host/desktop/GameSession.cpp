@@ -16,10 +16,12 @@ constexpr const char* kMainMenuScene = "CMainUIScene";
 }  // namespace
 
 GameSession::GameSession(const HostOptions& options, Clock::time_point processStart, ReplayRun& replay)
-    : options_(options), start_(processStart), replay_(replay) {}
+    : options_(options),
+      start_(processStart),
+      replay_(replay),
+      profilePath_(options.profilePath.empty() ? vx::Store::defaultPath() : options.profilePath) {}
 
 void GameSession::configure() {
-    profilePath_ = options_.profilePath.empty() ? vx::Store::defaultPath() : options_.profilePath;
     if (options_.profilePath.empty() && profilePath_.find('/') == std::string::npos) {
         // No home folder at all: the profile stays beside where we were started rather than be lost.
         std::fprintf(stderr, "vantorix: keeping the profile in ./%s\n", profilePath_.c_str());

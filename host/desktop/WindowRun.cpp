@@ -6,13 +6,16 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "DesktopInput.h"
 #include "DrawingArea.h"
 #include "FixedStepClock.h"
-#include "ProfileLocation.h"
+#include "PlayerFolders.h"
+#include "WindowIcon.h"
+#include "WindowState.h"
 #include "ScriptPlayer.h"
 #include "app/GameApplication.h"
 #include "app/HostEntries.h"
@@ -36,20 +39,14 @@ int noDisplay(const char* what) {
     return 2;
 }
 
-// "vantorix-20260101-120000.png" beside the profile; a counter keeps two shots of one second apart.
-std::string screenshotPath(const std::string& profilePath) {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = folderOf(profilePath) + "/vantorix-" + stamp;
-    std::string path = base + ".png";
-    for (int n = 2; SDL_RWops* existing = SDL_RWFromFile(path.c_str(), "rb"); ++n) {
-        SDL_RWclose(existing);
-        path = base + "-" + std::to_string(n) + ".png";
+// The usable area of every display, for checking a kept window place against.
+std::vector<DisplayArea> displayAreas() {
+    std::vector<DisplayArea> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0) areas.push_back({usable.x, usable.y, usable.w, usable.h});
     }
-    return path;
+    return areas;
 }
 
 double cpuSeconds() {
@@ -101,6 +98,10 @@ class Window {
     void handleKey(const SDL_KeyboardEvent& e);
     void setBackground(bool minimised, bool focused);
     void drawFrame();
+    void saveScreenshot();
+    void toggleFullscreen();
+    WindowPlacement placement() const;
+    void rememberWindowed();
 
     const HostOptions& options_;
     GameSession& session_;
@@ -114,6 +115,8 @@ class Window {
     bool firstFrameShown_ = false;
     FrameCost cost_;
     double frameSeconds_ = 1.0 / kDefaultRefresh;
+    // The window's size and place when last seen out of fullscreen, kept for the next run.
+    WindowPlacement windowed_;
 };
 
 Window::~Window() {
@@ -143,14 +146,21 @@ bool Window::open() {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepad support is no reason to stop
 
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-    const WindowSize size = defaultWindowSize(usable.w, usable.h);
+    const std::vector<DisplayArea> displays = displayAreas();
+    const DisplayArea first = displays.empty() ? DisplayArea{} : displays.front();
+    const WindowOpening opening =
+        windowOpening(loadWindowPlacement(windowStatePath(session_.profilePath())), displays,
+                      defaultWindowSize(first.width, first.height));
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(opening.display);
     const RendererChoice choice = options_.renderer.value_or(kWindowDefaultRenderer);
     WindowCanvas::prepare(choice);
-    window_ = SDL_CreateWindow("Vantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+    window_ = SDL_CreateWindow("Vantorix", opening.x.value_or(centred), opening.y.value_or(centred), opening.width,
+                               opening.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowCanvas::windowFlags(choice));
     if (!window_) return false;
+    setWindowIcon(window_);
+    windowed_ = placement();
+    if (opening.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     canvas_ = WindowCanvas::open(choice, window_);
     if (!canvas_) return false;
     if (options_.timings) std::fprintf(stderr, "vantorix: drawing with %s\n", canvas_->describe().c_str());
@@ -195,6 +205,10 @@ void Window::handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateDrawingArea();
+            rememberWindowed();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            rememberWindowed();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             setBackground(true, focused_);
@@ -220,9 +234,7 @@ void Window::handleWindowEvent(const SDL_WindowEvent& e) {
 void Window::handleKey(const SDL_KeyboardEvent& e) {
     if (e.repeat) return;
     if (e.keysym.sym == SDLK_F11) {
-        const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        updateDrawingArea();
+        toggleFullscreen();
     } else if (e.keysym.sym == SDLK_F12) {
         screenshotWanted_ = true;
     }
@@ -236,15 +248,44 @@ void Window::drawFrame() {
     canvas_->draw(list_, director.frameViewport());
     if (screenshotWanted_) {
         screenshotWanted_ = false;
-        const std::string path = screenshotPath(session_.profilePath());
-        std::string error;
-        if (canvas_->screenshot(path, &error)) {
-            std::fprintf(stderr, "vantorix: screenshot saved to %s\n", path.c_str());
-        } else {
-            std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
-        }
+        saveScreenshot();
     }
     canvas_->present();
+}
+
+void Window::saveScreenshot() {
+    std::string folder = screenshotFolderFromEnvironment();
+    if (folder.empty()) folder = folderOf(session_.profilePath());  // no home folder: beside the profile
+    std::error_code created;
+    std::filesystem::create_directories(folder, created);
+    const std::string path = newScreenshotPath(folder);
+    std::string error;
+    if (canvas_->screenshot(path, &error)) {
+        std::fprintf(stderr, "vantorix: screenshot saved to %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
+    }
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    p.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return p;
+}
+
+// Fullscreen, maximised and minimised windows are not the size to come back to.
+void Window::rememberWindowed() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (!(flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) windowed_ = placement();
+}
+
+void Window::toggleFullscreen() {
+    rememberWindowed();
+    const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateDrawingArea();
 }
 
 int Window::run() {
@@ -332,6 +373,9 @@ int Window::run() {
     const int code = replay.finish(frame);
     hostShutdown();
     vx::Store::shared().flush();
+    rememberWindowed();
+    windowed_.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    saveWindowPlacement(windowStatePath(session_.profilePath()), windowed_);
     return code;
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 CommandLineResult parse(std::vector<std::string> args) {
@@ -43,13 +46,32 @@ TEST(CommandLine, ReadsAFullHeadlessRun) {
     EXPECT_EQ(parse({"--renderer=sdl"}).options.renderer, RendererChoice::Sdl);
 }
 
+const char* const kEveryOption[] = {"--headless", "--frames", "--seed",   "--input",   "--screenshot",
+                                    "--profile",  "--lang",   "--battle", "--plane",   "--record",
+                                    "--replay",   "--stretch", "--timings", "--renderer", "--version", "--help"};
+
 TEST(CommandLine, HelpWinsOverMissingRequirements) {
     const CommandLineResult r = parse({"--headless", "--help"});
     EXPECT_EQ(r.error, "");
     EXPECT_TRUE(r.options.help);
-    for (const char* option : {"--headless", "--frames", "--seed", "--input", "--screenshot", "--profile",
-                               "--lang", "--battle", "--plane", "--stretch", "--renderer", "--help"}) {
-        EXPECT_NE(helpText().find(option), std::string::npos) << option;
+    for (const char* option : kEveryOption) EXPECT_NE(helpText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, VersionWinsOverMissingRequirementsToo) {
+    const CommandLineResult r = parse({"--headless", "--version"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.version);
+    EXPECT_EQ(parse({"--version=1"}).error, "--version takes no value");
+}
+
+// The man page writes each option's dashes as roff's "\-".
+TEST(CommandLine, TheManPageDescribesEveryOption) {
+    std::ifstream in(VX_TEST_MAN_PAGE);
+    ASSERT_TRUE(in) << VX_TEST_MAN_PAGE;
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::string option : kEveryOption) {
+        const std::string roff = "\\-\\-" + option.substr(2);
+        EXPECT_NE(page.find(roff), std::string::npos) << option;
     }
 }
 

@@ -10,17 +10,20 @@
 
 #include "ContentCheck.h"
 #include "HostMethods.h"
-#include "ProfileLocation.h"
+#include "WindowIcon.h"
 #include "app/AtlasList.h"
 #include "app/HostCalls.h"
 #include "engine/HostBridge.h"
+#include "engine/Texture.h"
 
 namespace {
 
-TEST(ProfileLocation, ScreenshotsGoToTheProfileFolder) {
-    EXPECT_EQ(folderOf("/home/a/.local/share/vantorix/profile.xml"), "/home/a/.local/share/vantorix");
-    EXPECT_EQ(folderOf("profile.xml"), ".");
-    EXPECT_EQ(folderOf("/profile.xml"), "/");
+TEST(WindowIcon, IsTheLargestGeneratedIcon) {
+    vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+    const vx::Texture* icon = vx::TextureCache::shared().addImage(kWindowIconPicture);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width(), 256);
+    EXPECT_EQ(icon->height(), 256);
 }
 
 class ContentCheck : public testing::Test {

@@ -90,6 +90,9 @@ void run(const std::string& out) {
     jobs.push_back([&out] { writeJpeg(paintTitleBackground(), out + "/" + kLooseFiles[0].path, 92); });
     jobs.push_back([&out] { writePng(paintNumberFont(11, 14), out + "/" + kLooseFiles[1].path); });
     jobs.push_back([&out] { writePng(paintNumberFont(15, 19), out + "/" + kLooseFiles[2].path); });
+    for (size_t i = 3; i < std::size(kLooseFiles); ++i) {
+        jobs.push_back([&out, i] { writePng(paintIcon(kLooseFiles[i].width), out + "/" + kLooseFiles[i].path); });
+    }
 
     std::atomic<size_t> next{0};
     std::mutex failureMutex;

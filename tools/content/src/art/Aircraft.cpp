@@ -384,6 +384,9 @@ Image paintMineShadow() {
 Image paintPlayerFrame(int plane, int frame) {
     return paintPlayer(plane, frame);
 }
+PlaneDesign playerPlaneDesign(int plane) {
+    return playerDesign(plane);
+}
 Image paintEnemyFrame(int picture, int frame) {
     return paintEnemy(picture, frame);
 }

@@ -37,5 +37,6 @@ void drawTitleEmblem(cairo_t* cr);
 // Loose pictures.
 Image paintTitleBackground();  // "MainBG.jpg", the loading screen
 Image paintNumberFont(int glyphWidth, int glyphHeight);
+Image paintIcon(int size);  // the program's icon, size x size pixels
 
 }  // namespace vx::content

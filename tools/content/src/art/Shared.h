@@ -2,11 +2,13 @@
 
 // Pictures drawn by one part of the generator and shown again, smaller, by another (the menus' icons).
 
+#include "art/Style.h"
 #include "core/Image.h"
 
 namespace vx::content {
 
 Image paintPlayerFrame(int plane, int frame);
+PlaneDesign playerPlaneDesign(int plane);  // plane 1 .. 6, for drawing one at another size
 Image paintEnemyFrame(int picture, int frame);
 Image paintHelicopterBody(int picture);
 Image paintArmyBody(int kind, bool variant);

@@ -49,7 +49,8 @@ void glow(cairo_t* cr, double cx, double cy, double r, Color color);
 // Fills the current path with a top-left lit gradient of `base`, then strokes a darker rim; keeps nothing.
 void shadedFill(cairo_t* cr, double x0, double y0, double x1, double y1, Color base, double rim = 1.2);
 
-// Text: fonts resolved from fixed files so the output never depends on fontconfig's choice.
+// Text: fontconfig finds the fonts, but only the exact faces named count, so the output never
+// depends on what it would offer instead.
 enum class Font { Sans, SansCondensed, Cjk };
 void loadFonts();                         // once, before any thread draws
 Font fontForLanguage(int languageIndex);  // 0 English, 1 Chinese
