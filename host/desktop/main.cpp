@@ -9,6 +9,7 @@
 #include "ContentCheck.h"
 #include "GameSession.h"
 #include "HeadlessRun.h"
+#include "ReplayFile.h"
 #include "ReplayRun.h"
 #include "ResourceLocation.h"
 #include "WindowRun.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("vantorix %s\n", VX_VERSION);
+        std::printf("vantorix %s\n", gameVersion());
         return 0;
     }
 
