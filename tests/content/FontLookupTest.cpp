@@ -12,9 +12,14 @@ using vx::content::findFont;
 using vx::content::WantedFont;
 
 struct FontCase {
+    const char* name;
     WantedFont wanted;
     const char* fileName;  // "" when the font must not be found
 };
+
+void PrintTo(const FontCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FontLookup : public testing::TestWithParam<FontCase> {};
 
@@ -32,14 +37,18 @@ TEST_P(FontLookup, FindsExactlyTheFaceAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Fonts, FontLookup,
     testing::Values(
-        FontCase{{"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-dejavu-core"}, "DejaVuSans-Bold.ttf"},
-        FontCase{{"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_SEMICONDENSED, "fonts-dejavu-core"},
+        FontCase{"sans_bold", {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-dejavu-core"},
+                 "DejaVuSans-Bold.ttf"},
+        FontCase{"sans_bold_condensed", {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_SEMICONDENSED, "fonts-dejavu-core"},
                  "DejaVuSansCondensed-Bold.ttf"},
-        FontCase{{"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, "fonts-wqy-microhei"},
+        FontCase{"chinese", {"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, "fonts-wqy-microhei"},
                  "wqy-microhei.ttc"},
         // fontconfig would offer DejaVu Sans for both: neither may pass for the font asked.
-        FontCase{{"Vantorix Missing Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-vantorix-missing"}, ""},
-        FontCase{{"DejaVu Sans", FC_WEIGHT_BLACK, FC_WIDTH_ULTRAEXPANDED, "fonts-dejavu-extra"}, ""}));
+        FontCase{"unknown_family", {"Vantorix Missing Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-vantorix-missing"},
+                 ""},
+        FontCase{"absent_weight_and_width",
+                 {"DejaVu Sans", FC_WEIGHT_BLACK, FC_WIDTH_ULTRAEXPANDED, "fonts-dejavu-extra"}, ""}),
+    [](const testing::TestParamInfo<FontCase>& info) { return info.param.name; });
 
 TEST(FontLookup, AMissingFontIsOneLineNamingThePackage) {
     const std::string line =
