@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr vx::Color3 kHitColor{255, 0, 0};
 constexpr int kEscortAttitudes = 15;  // the circling and straight paths, 0 to 14
 constexpr int kEscortKinds = 4;       // the four small fighters
 constexpr float kEscortSpawnTime = 4.0f;
@@ -39,9 +38,8 @@ void CBossFrame::beginCreation() {
 
 void CBossFrame::finishEntering(float firstFireTimer) {
     vx::Sprite* colourSource = flashNeedsHitPart || flashPartCount == 0 ? baseSprite : flashParts[0];
-    if (colourSource) savedColor = colourSource->getColor();
-    flashTimer = 0.0f;
-    normalColor = true;
+    flash = HitFlash{};
+    if (colourSource) flash.saved = colourSource->getColor();
     fireTimer = firstFireTimer;
     state = kEntry;
     Music::playBoss_1_BgMusic();
@@ -92,25 +90,16 @@ void CBossFrame::colourFlashParts(vx::Color3 colour) {
 }
 
 void CBossFrame::startHitFlash() {
-    if (!normalColor || (flashNeedsHitPart && !hitPart)) return;
-    colourFlashParts(kHitColor);
-    normalColor = false;
+    if (flashNeedsHitPart && !hitPart) return;
+    if (flash.start()) colourFlashParts(HitFlash::kColor);
 }
 
 void CBossFrame::restoreColour() {
-    if (normalColor) return;
-    colourFlashParts(savedColor);
-    normalColor = true;
+    if (flash.end()) colourFlashParts(flash.saved);
 }
 
 void CBossFrame::frameUpkeep(float dt) {
-    if (!normalColor && (!flashNeedsHitPart || hitPart)) {
-        flashTimer += dt;
-        if (flashTimer > kFlashTime) {
-            flashTimer = 0.0f;
-            restoreColour();
-        }
-    }
+    if ((!flashNeedsHitPart || hitPart) && flash.step(dt)) colourFlashParts(flash.saved);
     escortTimer += dt;
     if (escortTimer > kEscortInterval) {
         escortTimer = 0.0f;

@@ -9,6 +9,7 @@
 #include "bosses/BossParts.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
+#include "projectiles/HitFlash.h"
 
 namespace vx {
 class FrameCache;
@@ -44,7 +45,6 @@ class CBossFrame : public vx::Node {
     static constexpr int kEntityTag = battle_tag::kBoss;
     static constexpr int kDepth = battle_depth::kBoss;
     static constexpr float kEscortInterval = 3.0f;
-    static constexpr float kFlashTime = 0.1f;
     static constexpr int kExplosionPlays = 11;
     static constexpr float kRemoveDelay = 1.0f;
     static constexpr int kEndlessLevel = battle_roster::kEndlessLevel;
@@ -67,7 +67,7 @@ class CBossFrame : public vx::Node {
     int getStatus() const { return status; }
     int getHP() const { return hp; }
     vx::Sprite* getHitPart() const { return hitPart; }
-    bool isFlashing() const { return !normalColor; }
+    bool isFlashing() const { return flash.flashing; }
 
   protected:
     CBossFrame();  // a boss silences the level music as soon as it exists
@@ -122,9 +122,7 @@ class CBossFrame : public vx::Node {
     vx::Sprite* baseSprite = nullptr;
     vx::ActionHandle stageAction;  // stopAction ignores it once that action has finished
     vx::Sprite* effectSprite = nullptr;
-    vx::Color3 savedColor;
-    float flashTimer = 0.0f;
-    bool normalColor = true;
+    HitFlash flash;
     vx::Sprite* hitPart = nullptr;
     float escortTimer = 0.0f;
 

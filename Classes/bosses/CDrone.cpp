@@ -1,11 +1,11 @@
 #include "bosses/CDrone.h"
 
-#include "data/BattleRoster.h"
 #include "app/Music.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "bosses/CBossFrame.h"
 #include "bosses/ExplosionChain.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
 #include "engine/Random.h"
@@ -20,8 +20,6 @@ constexpr vx::Size kSize{27.0f, 50.0f};
 constexpr vx::Vec2 kPivot{boss_layout::kDronePivotX, boss_layout::kDronePivotY};  // in the upper part
 constexpr int kHitPoints = 11000;
 constexpr int kEndlessBase = 4000;
-constexpr vx::Color3 kHitColor{255, 0, 0};
-constexpr float kFlashTime = 0.1f;
 constexpr float kWakeTime = 6.5f;
 constexpr float kAimTime = 0.5f;
 constexpr int kShotDepth = battle_depth::kEnemyFastShot;
@@ -59,9 +57,8 @@ void CDrone::onEnter() {
     baseSprite->setAnchorPoint(kPivot);
     effectSprite = addEffectSprite(this, {kSize.width * 0.5f, kSize.height * 0.5f}, CBossFrame::kDepth);
     hp = CBossFrame::stageHitPoints(kHitPoints, kEndlessBase);
-    savedColor = baseSprite->getColor();
-    flashTimer = 0.0f;
-    normalColor = true;
+    flash = HitFlash{};
+    flash.saved = baseSprite->getColor();
     state = kWaiting;
     runAction(vx::sequence(vx::delay(kWakeTime), vx::callFunc(this, &CDrone::droneCallback)));
     vx::Node::onEnter();
@@ -103,26 +100,16 @@ void CDrone::fireTarget() {
 }
 
 void CDrone::droneUpdate(float dt) {
-    if (normalColor) return;
-    flashTimer += dt;
-    if (flashTimer > kFlashTime) {
-        flashTimer = 0.0f;
-        restoreColour();
-    }
+    if (flash.step(dt) && baseSprite) baseSprite->setColor(flash.saved);
 }
 
 void CDrone::restoreColour() {
-    if (normalColor) return;
-    if (baseSprite) baseSprite->setColor(savedColor);
-    normalColor = true;
+    if (flash.end() && baseSprite) baseSprite->setColor(flash.saved);
 }
 
 void CDrone::underAttack(int damage) {
     if (state != kActive) return;
-    if (normalColor && baseSprite) {
-        baseSprite->setColor(kHitColor);
-        normalColor = false;
-    }
+    if (baseSprite && flash.start()) baseSprite->setColor(HitFlash::kColor);
     hp -= damage;
     if (hp >= 1) return;
     state = kDestroyed;

@@ -3,6 +3,7 @@
 #include "data/BattleRoster.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "projectiles/HitFlash.h"
 
 namespace vx {
 class FrameCache;
@@ -44,7 +45,7 @@ class CDrone : public vx::Node {
     int getState() const { return state; }
     int getHP() const { return hp; }
     vx::Sprite* getBaseSprite() const { return baseSprite; }
-    bool isFlashing() const { return !normalColor; }
+    bool isFlashing() const { return flash.flashing; }
 
   private:
     void restoreColour();
@@ -55,7 +56,5 @@ class CDrone : public vx::Node {
     int hp = -1;
     vx::Sprite* baseSprite = nullptr;
     vx::Sprite* effectSprite = nullptr;
-    vx::Color3 savedColor;
-    float flashTimer = 0.0f;
-    bool normalColor = true;
+    HitFlash flash;
 };

@@ -9,8 +9,8 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
-#include "engine/Sprite.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 
 // Building, the cover and the frame.
 
@@ -27,7 +27,6 @@ constexpr int kMaxCoverFrames = 32;
 constexpr float kCoverFrameTime = 0.2f;
 constexpr double kVariantChance = 0.5;  // ARMY_TANK_1 shows the variant pictures above it
 constexpr float kBurstPause = 2.0f;     // silence before each burst
-constexpr float kFlashTime = 0.1f;
 constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // a unit under the HUD strip cannot be hit
 
 const vx::Vec2 kCentre{CArmySprite::kWidth * 0.5f, CArmySprite::kHeight * 0.5f};
@@ -169,14 +168,7 @@ void CArmySprite::enemyUpdate(float dt) {
         setPositionY(getPositionY() - armyData.speed * dt);
     }
 
-    if (!normalColor) {
-        flashTimer += dt;
-        if (flashTimer > kFlashTime) {
-            flashTimer = 0.0f;
-            turretSprite->setColor(savedColor);
-            normalColor = true;
-        }
-    }
+    if (flash.step(dt)) turretSprite->setColor(flash.saved);
 }
 
 // The turret picture is drawn pointing down, so this points it at the plane; with no plane it stays.

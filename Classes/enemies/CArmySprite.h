@@ -4,6 +4,7 @@
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "projectiles/HitFlash.h"
 
 // A ground unit (a tank) on the scrolling map: it rolls down the screen with the ground, turns its
 // turret to the player's plane, fires in bursts, flashes when hit, explodes and leaves a wreck that
@@ -47,7 +48,7 @@ class CArmySprite : public vx::Node {
     const ARMY_DATA& getArmyData() const { return armyData; }
     const LAND_DATA& getLandData() const { return landData; }
     bool getIsVariant() const { return isVariant; }
-    bool isFlashing() const { return !normalColor; }
+    bool isFlashing() const { return flash.flashing; }
     vx::Sprite* getBodySprite() const { return bodySprite; }
     vx::Sprite* getTurretSprite() const { return turretSprite; }
     vx::Sprite* getWreckSprite() const { return wreckSprite; }
@@ -69,12 +70,10 @@ class CArmySprite : public vx::Node {
     vx::Sprite* capSprite = nullptr;  // only the kinds with a cover
     vx::Sprite* effectSprite = nullptr;
     int state = kConstructed;
-    bool normalColor = true;
+    HitFlash flash;
     float fireTimer = 0.0f;
     LAND_DATA landData;
     bool isVariant = false;
-    vx::Color3 savedColor;
-    float flashTimer = 0.0f;
     float burstTimer = 0.0f;
     int burstCount = 0;
 };

@@ -20,7 +20,6 @@ constexpr vx::Vec2 kMuzzle{0.0f, -48.0f};  // from the unit's centre, with the t
 constexpr float kRocketTime = 1.5f;
 constexpr float kRocketSpeed = 200.0f;
 constexpr int kRocketDamageFactor = 2;
-constexpr vx::Color3 kHitColor{255, 0, 0};
 constexpr float kExplodeFrameTime = 0.1f;
 constexpr int kKillNoticePopup = 3;
 
@@ -67,10 +66,9 @@ void CArmySprite::fireShell() {
 void CArmySprite::underAttack(int damage) {
     if (state >= kExploding) return;
     armyData.hp -= damage;
-    if (normalColor) {  // only the turret flashes
-        normalColor = false;
-        savedColor = turretSprite->getColor();
-        turretSprite->setColor(kHitColor);
+    if (flash.start()) {  // only the turret flashes
+        flash.saved = turretSprite->getColor();
+        turretSprite->setColor(HitFlash::kColor);
     }
     if (armyData.hp >= 0) return;  // exactly 0 still rolls
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kSmallFighterKinds = 4;  // kinds below this gain hit points with the level
 constexpr int kPerLevelGain = 2;
-constexpr float kFlashTime = 0.1f;
 constexpr float kShadowScale = 0.8f;
 constexpr int kShadowDepth = battle_depth::kShadow;
 constexpr float kHudStripHeight = 60.0f;  // an enemy under the HUD strip cannot be hit yet
@@ -130,12 +129,6 @@ void CEnemySprite::enemyUpdate(float dt) {
         default:
             break;
     }
-    if (!normalColor) {
-        flashTimer += dt;
-        if (flashTimer > kFlashTime) {
-            flashTimer = 0.0f;
-            for (vx::Sprite* frame : frames) frame->setColor(savedColor);
-            normalColor = true;
-        }
-    }
+    if (flash.step(dt))
+        for (vx::Sprite* frame : frames) frame->setColor(flash.saved);
 }

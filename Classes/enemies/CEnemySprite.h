@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "projectiles/HitFlash.h"
 
 // Every enemy aeroplane except the helicopters: the four small fighters, the mine layer, the gunship
 // and the floating mine. It flies one of twenty scripted paths, fires by its weapon, rams the
@@ -57,7 +58,7 @@ class CEnemySprite : public vx::Node {
     float getFireInterval() const { return fireInterval; }
     std::size_t getFrameCount() const { return frames.size(); }
     int getCurFrame() const { return curFrame; }
-    bool isFlashing() const { return !normalColor; }
+    bool isFlashing() const { return flash.flashing; }
     vx::Sprite* getShadow() const { return shadow.get(); }
 
   private:
@@ -81,12 +82,10 @@ class CEnemySprite : public vx::Node {
     int curFrame = 0;  // always a valid index while there are frames
     int state = kConstructed;
     vx::WeakRef<vx::Sprite> shadow;  // lives in the parent, not in the enemy
-    bool normalColor = true;
+    HitFlash flash;
     float fireInterval = 0.0f;
     float fireTimer = 3.0f;
     ENEMY_WEAPON weapon = WEAPON_SINGLE_SHOT;
     int shotCount = 0;
     FLY_DATA flyData;
-    vx::Color3 savedColor;
-    float flashTimer = 0.0f;
 };

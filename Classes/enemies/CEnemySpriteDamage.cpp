@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr vx::Color3 kHitColor{255, 0, 0};
 constexpr float kExplodeFrameTime = 0.066f;
 constexpr int kAirKillPopup = 2;
 
@@ -19,12 +18,11 @@ constexpr int kAirKillPopup = 2;
 void CEnemySprite::underAttack(int damage) {
     if (state > kActive) return;
     enemyData.hp -= damage;
-    if (normalColor) {
+    if (flash.start()) {
         for (vx::Sprite* frame : frames) {
-            savedColor = frame->getColor();
-            frame->setColor(kHitColor);
+            flash.saved = frame->getColor();
+            frame->setColor(HitFlash::kColor);
         }
-        normalColor = false;
     }
     if (enemyData.hp < 0) {  // exactly 0 still flies
         Music::playExplode1Effect();

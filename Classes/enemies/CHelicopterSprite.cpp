@@ -26,10 +26,10 @@ constexpr float kClimbTime = 1.5f;
 constexpr int kLastCycle = 3;
 constexpr float kRotorTurnRate = 180.0f;  // degrees per second
 constexpr float kRotorHeight = 0.36f;     // of the body, from its bottom
-constexpr float kFlashTime = 0.1f;
 constexpr float kShadowScale = 0.8f;
 constexpr int kShadowDepth = battle_depth::kShadow;
-constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // a helicopter under the HUD strip cannot be hit
+constexpr float kHudStripHeight =
+    battle_roster::kHudStripHeight;  // a helicopter under the HUD strip cannot be hit
 
 const vx::Vec2 kCentre{CHelicopterSprite::kWidth * 0.5f, CHelicopterSprite::kHeight * 0.5f};
 
@@ -177,12 +177,5 @@ void CHelicopterSprite::enemyUpdate(float dt) {
         propellerSprite->setRotation(propellerSprite->getRotation() + kRotorTurnRate * dt);
         boundPlayer();
     }
-    if (!normalColor) {
-        flashTimer += dt;
-        if (flashTimer > kFlashTime) {
-            flashTimer = 0.0f;
-            bodySprite->setColor(savedColor);
-            normalColor = true;
-        }
-    }
+    if (flash.step(dt)) bodySprite->setColor(flash.saved);
 }

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "projectiles/HitFlash.h"
 
 // The helicopter gunship: drops into the screen, turns to face the player's plane and fires a few
 // times, then turns about and flies back up and away. Touching it costs the plane dearly on every
@@ -55,7 +56,7 @@ class CHelicopterSprite : public vx::Node {
     const ENEMY_DATA& getEnemyData() const { return enemyData; }
     const FLY_DATA& getFlyData() const { return flyData; }
     int getCycleCount() const { return cycleCount; }
-    bool isFlashing() const { return !normalColor; }
+    bool isFlashing() const { return flash.flashing; }
     vx::Sprite* getBodySprite() const { return bodySprite; }
     vx::Sprite* getPropellerSprite() const { return propellerSprite; }
     vx::Sprite* getShadow() const { return shadow.get(); }
@@ -78,11 +79,9 @@ class CHelicopterSprite : public vx::Node {
     vx::Sprite* effectSprite = nullptr;
     int state = kConstructed;
     vx::WeakRef<vx::Sprite> shadow;  // lives in the parent, not in the helicopter
-    bool normalColor = true;
+    HitFlash flash;
     float shotDelay = 0.25f;
     FLY_DATA flyData;
     int cycleCount = 0;
     BULLET_DATA bulletData;  // the spread of ENEMY_HELICOPTER_1
-    vx::Color3 savedColor;
-    float flashTimer = 0.0f;
 };

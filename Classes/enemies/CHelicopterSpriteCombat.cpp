@@ -18,7 +18,6 @@ constexpr float kSpreadSpeed = 300.0f;
 constexpr float kSpreadAngle = 25.0f;  // either side of the facing
 constexpr float kRocketSpeed = 200.0f;
 constexpr int kRocketDamageFactor = 2;
-constexpr vx::Color3 kHitColor{255, 0, 0};
 constexpr float kExplodeFrameTime = 0.1f;
 constexpr int kKillNoticePopup = 3;
 
@@ -62,10 +61,9 @@ void CHelicopterSprite::boundPlayer() {
 
 void CHelicopterSprite::underAttack(int damage) {
     if (state >= kExploding) return;
-    if (normalColor) {
-        normalColor = false;
-        savedColor = bodySprite->getColor();
-        bodySprite->setColor(kHitColor);
+    if (flash.start()) {
+        flash.saved = bodySprite->getColor();
+        bodySprite->setColor(HitFlash::kColor);
     }
     enemyData.hp -= damage;
     if (enemyData.hp < 0) die();  // exactly 0 still flies

@@ -1,8 +1,8 @@
 #include "enemies/EnemySight.h"
 
-#include "projectiles/BattleIndex.h"
 #include "engine/Node.h"
 #include "player/CPlayerSprite.h"
+#include "projectiles/BattleIndex.h"
 #include "projectiles/Heading.h"
 
 namespace {

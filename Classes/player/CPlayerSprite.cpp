@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMaxBodyFrames = 32;
 constexpr float kBankInterval = 0.1f;
-constexpr float kFlashTime = 0.1f;
 constexpr float kShieldSpinPerSecond = 1080.0f;
 constexpr float kArrivalDistance = 10.0f;
 // Tilt keeps the plane out of the HUD strip at the top and above the bomb button at the bottom.
@@ -26,7 +25,6 @@ constexpr float kHealBonusPerLevel = 0.05f;
 constexpr float kLandTime = 1.5f;
 constexpr float kLandScale = 0.5f;
 constexpr float kExplodeFrameTime = 0.08f;
-constexpr vx::Color3 kHitColor{255, 0, 0};
 
 const vx::Vec2 kCentre{CPlayerSprite::kWidth * 0.5f, CPlayerSprite::kHeight * 0.5f};
 
@@ -128,14 +126,7 @@ void CPlayerSprite::playerUpdate(float dt) {
         itemUpdate(dt);
     }
 
-    if (!normalColor) {
-        flashTimer += dt;
-        if (flashTimer > kFlashTime) {
-            flashTimer = 0.0f;
-            setBodyColor(savedColor);
-            normalColor = true;
-        }
-    }
+    if (flash.step(dt)) setBodyColor(flash.saved);
 
     if (shieldSprite->isVisible()) {
         shieldSprite->setRotation(shieldSprite->getRotation() + dt * kShieldSpinPerSecond);
@@ -205,10 +196,9 @@ void CPlayerSprite::underAttack(int damage) {
         return;
     }
 
-    if (normalColor) {
-        if (!frames.empty()) savedColor = frames.front()->getColor();
-        setBodyColor(kHitColor);
-        normalColor = false;
+    if (flash.start()) {
+        if (!frames.empty()) flash.saved = frames.front()->getColor();
+        setBodyColor(HitFlash::kColor);
     }
 
     const float hit = static_cast<float>(damage);

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "player/PlayerGun.h"
 #include "player/PlayerPowerUps.h"
+#include "projectiles/HitFlash.h"
 
 namespace vx {
 class Sprite;
@@ -116,11 +117,9 @@ class CPlayerSprite : public vx::Node {
     vx::Color3 createdColor;
     vx::Sprite* shieldSprite = nullptr;
     vx::Sprite* shadow = nullptr;
-    bool normalColor = true;        // false while the hit flash shows
+    HitFlash flash;
     std::vector<ITEM_KINDS> items;  // active power-ups
     vx::Vec2 gravityOffset;
-    vx::Color3 savedColor;
-    float flashTimer = 0.0f;
     PlayerGun gun;
     int powerLevel = 0;  // main gun, 0 to 2
     PlayerPowerUps powerUps;

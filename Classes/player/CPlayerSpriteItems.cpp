@@ -354,10 +354,7 @@ void CPlayerSprite::addPower() {
 
 void CPlayerSprite::addIronCurtain() {
     // A hit flash showing now would otherwise restore its red-free colour over the tint later.
-    if (!normalColor) {
-        setBodyColor(createdColor);
-        normalColor = true;
-    }
+    if (flash.end()) setBodyColor(createdColor);
     setBodyColor(kIronCurtainColor);
 }
 

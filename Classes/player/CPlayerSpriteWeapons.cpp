@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "data/BattleRoster.h"
 #include "app/Music.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
