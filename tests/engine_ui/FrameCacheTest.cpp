@@ -114,6 +114,8 @@ TEST_F(FrameCacheTest, MalformedListsFailWithOneLineAndAddNothing) {
              "integer>"
              "<key>ow</key><integer>10</integer><key>oh</key><integer>8</integer></dict></dict></dict></"
              "plist>"},
+        // The name is echoed: its line break and its length must not reach the message (found by fuzzing).
+        {"line break in a name", "<plist><dict><key>tex\nture" + std::string(1000, 'e') + "</key></dict></plist>"},
         {"opaque not a truth value",
          "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
          "<key>F.png</key><dict>" +
@@ -227,7 +229,9 @@ TEST_F(SequenceTest, NeverLongerThan32) {
 TEST_F(SequenceTest, FormatsWithoutExactlyOneIntegerAreRefused) {
     addNumbered({1, 2});
     for (const char* format :
-         {"Boom_%s.png", "Boom_%02d_%d.png", "Boom.png", "Boom_%02ld.png", "Boom_%*d.png"}) {
+         {"Boom_%s.png", "Boom_%02d_%d.png", "Boom.png", "Boom_%02ld.png", "Boom_%*d.png",
+          // A width or precision the printer cannot take (found by fuzzing).
+          "Boom_%09999999999d.png", "Boom_%.4444d.png"}) {
         SCOPED_TRACE(format);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(frames.sequence(format).empty());

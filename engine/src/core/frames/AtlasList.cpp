@@ -105,9 +105,19 @@ bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& 
     return true;
 }
 
-}  // namespace
+// The error is promised as one line: names and parser messages out of the file may hold line breaks
+// and be of any length, so they are flattened and cut.
+std::string asOneLine(const std::string& text) {
+    constexpr size_t kLongest = 200;
+    std::string line = text.substr(0, kLongest);
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    }
+    if (text.size() > kLongest) line += "...";
+    return line;
+}
 
-bool readAtlasList(const std::string& name, AtlasList& out, std::string& error) {
+bool readList(const std::string& name, AtlasList& out, std::string& error) {
     std::vector<unsigned char> bytes;
     if (!Resources::read(name, bytes, error)) return false;
     tinyxml2::XMLDocument doc;
@@ -162,6 +172,14 @@ bool readAtlasList(const std::string& name, AtlasList& out, std::string& error) 
     }
     out = std::move(list);
     return true;
+}
+
+}  // namespace
+
+bool readAtlasList(const std::string& name, AtlasList& out, std::string& error) {
+    if (readList(name, out, error)) return true;
+    error = asOneLine(error);
+    return false;
 }
 
 }  // namespace vx

@@ -4,6 +4,17 @@
 
 namespace vx {
 
+namespace {
+
+// A width or precision of a few digits: longer ones only overflow the printer (snprintf fails).
+bool skipShortNumber(const char*& p) {
+    const char* start = p;
+    while (*p >= '0' && *p <= '9') ++p;
+    return p - start <= 3;
+}
+
+}  // namespace
+
 bool isNumberedNameFormat(const char* format) {
     if (!format) return false;
     int conversions = 0;
@@ -12,10 +23,10 @@ bool isNumberedNameFormat(const char* format) {
         ++p;
         if (*p == '%') continue;
         while (*p && std::strchr("-+ #0", *p)) ++p;
-        while (*p >= '0' && *p <= '9') ++p;
+        if (!skipShortNumber(p)) return false;
         if (*p == '.') {
             ++p;
-            while (*p >= '0' && *p <= '9') ++p;
+            if (!skipShortNumber(p)) return false;
         }
         if (!*p || !std::strchr("diouxX", *p)) return false;
         ++conversions;
