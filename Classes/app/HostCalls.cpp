@@ -3,8 +3,5 @@
 #include "engine/HostBridge.h"
 
 bool callHostMethod(const char* methodName) {
-    const auto* method = vx::HostBridge::shared().find(kHostClassPath, methodName, "()V");
-    if (!method || !method->fn) return false;
-    method->fn();
-    return true;
+    return vx::HostBridge::shared().callStatic(kHostClassPath, methodName, "()V");
 }

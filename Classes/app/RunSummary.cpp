@@ -107,3 +107,16 @@ void RunSummary::collect(SummaryFields& fields) {
 void RunSummary::clear() {
     providers().clear();
 }
+
+std::string summaryLine(long framesRun, const std::string& sceneName, bool ended,
+                        std::optional<long> battleStartFrame,
+                        const std::function<void(SummaryFields&)>& hostFields) {
+    SummaryFields fields;
+    fields.add("frames", static_cast<long long>(framesRun));
+    fields.add("scene", sceneName);
+    fields.add("ended", ended);
+    if (battleStartFrame) fields.add("battleStartFrame", static_cast<long long>(*battleStartFrame));
+    if (hostFields) hostFields(fields);
+    RunSummary::collect(fields);
+    return "{" + fields.json() + "}";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Extra fields for the one-line summary a headless run prints at its end. A screen registers a
@@ -37,3 +38,10 @@ class RunSummary {
     static void collect(SummaryFields& fields);
     static void clear();
 };
+
+// The one-line JSON summary a host prints or hands over: the frames run, the running scene's name,
+// whether the director ended, the battle's start frame when one was asked for, the host's own
+// fields, then whatever the running screens registered.
+std::string summaryLine(long framesRun, const std::string& sceneName, bool ended,
+                        std::optional<long> battleStartFrame,
+                        const std::function<void(SummaryFields&)>& hostFields = {});

@@ -12,7 +12,6 @@
 
 #include "DesktopInput.h"
 #include "DrawingArea.h"
-#include "FixedStepClock.h"
 #include "PlayerFolders.h"
 #include "WindowIcon.h"
 #include "WindowState.h"
@@ -22,6 +21,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
+#include "engine/FixedStepClock.h"
 #include "engine/Input.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
@@ -300,7 +300,7 @@ int Window::run() {
     updateDrawingArea();
 
     vx::Director& director = vx::Director::shared();
-    FixedStepClock clock;
+    vx::FixedStepClock clock;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frame = 0;

@@ -3,7 +3,7 @@
 
 #include "CaseNames.h"
 #include "DrawingArea.h"
-#include "FixedStepClock.h"
+#include "engine/FixedStepClock.h"
 
 namespace {
 
@@ -48,20 +48,20 @@ TEST(DefaultWindowSize, FillsTheDisplayHeightAtThreeToFive) {
 }
 
 TEST(FixedStepClock, StepsOnlyWhenAWholeStepHasPassed) {
-    FixedStepClock clock;
+    vx::FixedStepClock clock;
     EXPECT_EQ(clock.advance(0.010), 0);
     EXPECT_EQ(clock.advance(0.010), 1);  // 20 ms: one step, 3.3 ms carried
     EXPECT_NEAR(clock.backlog(), 0.020 - 1.0 / 60.0, 1e-9);
     EXPECT_EQ(clock.advance(-5), 0);  // a clock going back adds nothing
     // Sixty display frames of exactly one step each: sixty steps.
-    FixedStepClock steady;
+    vx::FixedStepClock steady;
     int steps = 0;
     for (int i = 0; i < 60; ++i) steps += steady.advance(1.0 / 60.0);
     EXPECT_EQ(steps, 60);
 }
 
 TEST(FixedStepClock, CatchesUpAtMostAQuarterSecondAfterAStall) {
-    FixedStepClock clock;
+    vx::FixedStepClock clock;
     EXPECT_EQ(clock.advance(5.0), 15);  // 0.25 s of 1/60 s steps; the rest is dropped
     EXPECT_NEAR(clock.backlog(), 0.0, 1e-9);
     EXPECT_EQ(clock.advance(1.0 / 60.0), 1);  // and then it runs at the normal pace

@@ -20,7 +20,7 @@ class ResourceReader {
     virtual std::string locate(const std::string& name) const = 0;
 };
 
-// A zip archive when `root` ends in ".zip" (its entries are the content folder's files, at its root
+// A zip archive when `root` ends in ".zip" or ".apk" (its entries are the content folder's files, at its root
 // or under "assets/", as an app packs them), otherwise a folder. An archive that cannot be opened
 // gives a reader whose every read fails with the reason, and that reason in `error`.
 std::unique_ptr<ResourceReader> openResourceReader(const std::string& root, std::string* error = nullptr);

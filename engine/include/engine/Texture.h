@@ -58,11 +58,15 @@ public:
     bool hasPendingLoads() const;
     // Blocks until every queued load is decoded (tests and headless start-up).
     void waitForLoader();
+    // Ends the loader thread (the app is closing); loads still queued never complete.
+    void stopLoader();
 
     Texture* get(const std::string& name) const;
     // Decodes every cached texture again (after the graphics context was lost) and bumps its
     // generation; a picture that can no longer be read keeps its pixels, with one stderr line.
     void reloadAll();
+    // How many textures the last reloadAll decoded anew.
+    std::size_t lastReloadCount() const { return lastReloadCount_; }
 
     // Renderers that keep their own copy of a picture (a GPU texture, an SDL texture) call uploaded()
     // after uploading it; the decoded pixels are then dropped, unless keeping them was asked for.
@@ -87,6 +91,7 @@ private:
     struct Loader;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
     std::unique_ptr<Loader> loader_;
+    std::size_t lastReloadCount_ = 0;
     bool keepPixels_ = false;
     std::function<void(const Texture&)> uploader_;
     void loaded(const Texture& texture) {

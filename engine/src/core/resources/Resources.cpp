@@ -9,7 +9,8 @@
 namespace vx {
 
 std::unique_ptr<ResourceReader> openResourceReader(const std::string& root, std::string* error) {
-    if (!root.ends_with(".zip")) return std::make_unique<FolderReader>(root);
+    // An app package is a zip archive too.
+    if (!root.ends_with(".zip") && !root.ends_with(".apk")) return std::make_unique<FolderReader>(root);
     auto zip = std::make_unique<ZipReader>(root);
     if (!zip->isOpen() && error) *error = zip->openError();
     return zip;

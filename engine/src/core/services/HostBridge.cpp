@@ -29,7 +29,7 @@ const HostBridge::Method* HostBridge::find(const std::string& classPath, const s
 bool HostBridge::callStatic(const std::string& classPath, const std::string& name,
                             const std::string& signature) const {
     const Method* method = find(classPath, name, signature);
-    if (!method) return false;
+    if (!method) return fallback_ && fallback_(classPath, name, signature);
     // A copy: the host method may register others while it runs.
     const std::function<void()> fn = method->fn;
     fn();
@@ -38,6 +38,7 @@ bool HostBridge::callStatic(const std::string& classPath, const std::string& nam
 
 void HostBridge::clear() {
     methods_.clear();
+    fallback_ = nullptr;
 }
 
 }  // namespace vx

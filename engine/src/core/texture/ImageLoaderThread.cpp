@@ -10,12 +10,21 @@ std::size_t ImageLoaderThread::workerLimit() {
 }
 
 ImageLoaderThread::~ImageLoaderThread() {
+    stop();
+}
+
+void ImageLoaderThread::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+    std::lock_guard lock(mutex_);
+    jobs_.clear();
+    stopping_ = false;
+    idle_.notify_all();
 }
 
 void ImageLoaderThread::submit(std::uint64_t id, std::string file) {

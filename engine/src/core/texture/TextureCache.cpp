@@ -142,6 +142,11 @@ void TextureCache::waitForLoader() {
     loader_->thread.waitIdle();
 }
 
+void TextureCache::stopLoader() {
+    loader_->thread.stop();
+    loader_->pending.clear();
+}
+
 void TextureCache::reloadAll() {
     std::vector<Texture*> textures;
     std::vector<std::string> names;
@@ -150,6 +155,7 @@ void TextureCache::reloadAll() {
         names.push_back(name);
     }
     std::vector<DecodedImage> images = decodeImageFiles(names);
+    lastReloadCount_ = 0;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         Texture& texture = *textures[i];
         if (!images[i].ok()) {
@@ -164,6 +170,7 @@ void TextureCache::reloadAll() {
         texture.pixels_ = std::move(images[i].pixels);
         ++texture.generation_;
         loaded(texture);
+        ++lastReloadCount_;
     }
 }
 

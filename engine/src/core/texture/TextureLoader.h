@@ -35,6 +35,9 @@ class ImageLoaderThread {
     std::vector<Result> takeFinished();
     // Blocks until every submitted picture is decoded.
     void waitIdle();
+    // Ends the workers after the pictures in hand; what is still queued is dropped. A later
+    // submit starts them again.
+    void stop();
 
   private:
     struct Job {

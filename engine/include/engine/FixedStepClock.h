@@ -2,6 +2,8 @@
 
 // Turns real elapsed time into whole fixed steps. After a stall only `maxBacklog` seconds of steps
 // are caught up and the rest is dropped, so a long pause never makes the game race.
+namespace vx {
+
 class FixedStepClock {
   public:
     explicit FixedStepClock(double step = 1.0 / 60.0, double maxBacklog = 0.25);
@@ -17,3 +19,5 @@ class FixedStepClock {
     double maxBacklog_;
     double backlog_ = 0;
 };
+
+}  // namespace vx

@@ -1,7 +1,9 @@
-#include "FixedStepClock.h"
+#include "engine/FixedStepClock.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace vx {
 
 FixedStepClock::FixedStepClock(double step, double maxBacklog) : step_(step), maxBacklog_(maxBacklog) {}
 
@@ -12,3 +14,5 @@ int FixedStepClock::advance(double elapsedSeconds) {
     backlog_ = std::max(0.0, backlog_ - steps * step_);
     return steps;
 }
+
+}  // namespace vx

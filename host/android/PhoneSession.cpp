@@ -1,0 +1,285 @@
+#include "PhoneSession.h"
+
+#include <EGL/egl.h>
+
+#include <algorithm>
+
+#include "JavaHost.h"
+#include "app/AtlasList.h"
+#include "app/HostCalls.h"
+#include "app/GameApplication.h"
+#include "app/HostEntries.h"
+#include "app/RunSummary.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/HostBridge.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Notices.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Store.h"
+#include "engine/Texture.h"
+#include "engine/gles/GlesRenderer.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr double kStandardGravity = 9.80665;
+
+// The first file the loading screen cannot read, or empty when all are there.
+std::string missingContent() {
+    std::vector<const char*> files{kLoadingBackground};
+    for (const char* texture : kLoadingTextures) files.push_back(texture);
+    for (const AtlasFiles& atlas : kLoadingFrameLists) files.push_back(atlas.frameList);
+    for (const char* file : files) {
+        if (!vx::Resources::exists(file)) return file;
+    }
+    return {};
+}
+
+}  // namespace
+
+PhoneSession& PhoneSession::shared() {
+    static PhoneSession* session = new PhoneSession();  // never destroyed: entries may come at exit
+    return *session;
+}
+
+void PhoneSession::fail(const std::string& why) {
+    error_ = why;
+    vx::logLine("vantorix: " + why);
+}
+
+bool PhoneSession::setPaths(const std::string& resourceRoot, const std::string& profileFile) {
+    std::lock_guard lock(game_);
+    if (started_) {
+        vx::logLine("vantorix: nativeSetPaths after the first nativeInit is ignored");
+        return false;
+    }
+    error_.clear();
+    std::string why;
+    if (!vx::Resources::setRoot(resourceRoot, &why)) {
+        fail("cannot read the content: " + why);
+    } else if (const std::string missing = missingContent(); !missing.empty()) {
+        fail("cannot read the content: \"" + missing + "\" is missing in \"" + resourceRoot + "\"");
+    }
+    contentReadable_ = error_.empty();
+    vx::Store::shared().setPath(profileFile);
+    return contentReadable_;
+}
+
+void PhoneSession::setLanguage(const std::string& tag) {
+    std::lock_guard lock(game_);
+    vx::Director::shared().setLanguage(tag.rfind("zh", 0) == 0 ? 1 : 0);
+}
+
+void PhoneSession::init(int width, int height) {
+    std::lock_guard lock(game_);
+    if (shutDown_) return;
+    renderThread_ = std::this_thread::get_id();
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+        fail("nativeInit needs a current GL context on the calling thread");
+        return;
+    }
+    if (!started_) {
+        firstInit(width, height);
+    } else {
+        applyQueued();
+        contextRecreated(width, height);
+    }
+}
+
+void PhoneSession::firstInit(int width, int height) {
+    if (!contentReadable_) {
+        vx::logLine("vantorix: not starting: " + error_);
+        return;
+    }
+    error_.clear();  // a start that failed for want of a context may succeed now
+    renderer_ = std::make_unique<vx::GlesRenderer>(width, height);
+    if (!renderer_->isValid()) {
+        fail("cannot draw: " + renderer_->error());
+        renderer_.reset();
+        return;
+    }
+    vx::Audio::install(std::make_unique<vx::SilentAudio>());
+    vx::HostBridge::shared().setFallback(
+        [](const std::string& classPath, const std::string& name, const std::string& signature) {
+            return classPath == kHostClassPath && signature == "()V" && javahost::callStatic(name.c_str());
+        });
+    vx::Notices::shared().observe("event_come_to_foreground", this, [this] { ++foregroundNotices_; });
+    hostRendererInitialised(width, height);
+    started_ = true;
+    lastRender_ = std::chrono::steady_clock::now();
+}
+
+void PhoneSession::contextRecreated(int width, int height) {
+    if (!renderer_) return;
+    // Every GL name of the old context is gone: make the renderer's objects again, then let the
+    // game reload its textures (they upload anew on first use) and hear that it is back.
+    if (!renderer_->contextRecreated()) fail("cannot draw after the context was recreated: " + renderer_->error());
+    setSurfaceSize(width, height);
+    vx::TextureCache& textures = vx::TextureCache::shared();
+    reloadTextures_ = textures.count();
+    const auto start = std::chrono::steady_clock::now();
+    hostRendererInitialised(width, height);
+    reloadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    reloadedTextures_ = textures.lastReloadCount();
+}
+
+void PhoneSession::resize(int width, int height) {
+    post({PhoneEvent::Kind::Resize, width, 0, static_cast<float>(height)});
+}
+
+void PhoneSession::setSurfaceSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    vx::Director::shared().setFrameViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (renderer_) renderer_->setTargetSize(width, height);
+}
+
+void PhoneSession::pause() {
+    post({PhoneEvent::Kind::Pause});
+}
+
+void PhoneSession::resume() {
+    post({PhoneEvent::Kind::Resume});
+}
+
+void PhoneSession::post(const PhoneEvent& event) {
+    if (onRenderThread()) {
+        std::lock_guard lock(game_);
+        if (!running()) return;
+        applyQueued();
+        apply(event);
+        return;
+    }
+    queue_.push(event);
+}
+
+void PhoneSession::applyQueued() {
+    for (const PhoneEvent& event : queue_.take()) apply(event);
+}
+
+void PhoneSession::apply(const PhoneEvent& event) {
+    vx::Director& director = vx::Director::shared();
+    vx::InputDispatcher& input = vx::InputDispatcher::shared();
+    const vx::Vec2 at = director.frameToDesign({event.x, event.y});
+    switch (event.kind) {
+        case PhoneEvent::Kind::TouchDown:
+            lastTouchX_ = at.x;
+            lastTouchY_ = at.y;
+            input.touchBegan(event.id, at);
+            break;
+        case PhoneEvent::Kind::TouchMove:
+            input.touchMoved(event.id, at);
+            break;
+        case PhoneEvent::Kind::TouchUp:
+            input.touchEnded(event.id, at);
+            break;
+        case PhoneEvent::Kind::TouchCancel:
+            input.touchCancelled(event.id, at);
+            break;
+        case PhoneEvent::Kind::Back:
+            input.backKey();
+            break;
+        case PhoneEvent::Kind::Tilt:
+            // The phone reports the reaction to gravity in m/s² (lying flat: z = +9.8); the game
+            // wants the pull itself in g (lying flat: z = -1).
+            if (!background_) {
+                input.acceleration({-event.x / kStandardGravity, -event.y / kStandardGravity,
+                                    -event.z / kStandardGravity, event.seconds});
+            }
+            break;
+        case PhoneEvent::Kind::Pause:
+            if (GameApplication* app = GameApplication::shared(); app && !background_) {
+                app->enterBackground();
+                background_ = true;
+            }
+            break;
+        case PhoneEvent::Kind::Resume:
+            if (GameApplication* app = GameApplication::shared(); app && background_) {
+                app->enterForeground();
+                background_ = false;
+                // The time spent away is not game time.
+                clock_.reset();
+                lastRender_ = std::chrono::steady_clock::now();
+            }
+            break;
+        case PhoneEvent::Kind::Resize:
+            setSurfaceSize(event.id, static_cast<int>(event.y));
+            break;
+    }
+}
+
+void PhoneSession::render() {
+    std::lock_guard lock(game_);
+    if (!running()) return;
+    applyQueued();
+    const auto now = std::chrono::steady_clock::now();
+    const int steps = clock_.advance(std::chrono::duration<double>(now - lastRender_).count());
+    lastRender_ = now;
+    vx::Director& director = vx::Director::shared();
+    for (int i = 0; i < steps && !director.hasEnded(); ++i) director.step(kStep);
+    draw();
+}
+
+void PhoneSession::renderSteps(int steps) {
+    std::lock_guard lock(game_);
+    if (!running()) return;
+    applyQueued();
+    vx::Director& director = vx::Director::shared();
+    vx::TextureCache& textures = vx::TextureCache::shared();
+    for (int i = 0; i < steps && !director.hasEnded(); ++i) {
+        // As the headless program does: loading waits for the loader, so a run replays exactly.
+        if (textures.hasPendingLoads()) textures.waitForLoader();
+        director.step(kStep);
+    }
+    draw();
+}
+
+void PhoneSession::draw() {
+    if (!renderer_) return;
+    vx::Director& director = vx::Director::shared();
+    list_.clear();
+    director.draw(list_);
+    renderer_->render(list_, director.frameViewport());
+}
+
+void PhoneSession::shutdown() {
+    std::lock_guard lock(game_);
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (!started_) return;
+    applyQueued();
+    vx::Store::shared().flush();
+    vx::TextureCache::shared().stopLoader();
+    hostShutdown();  // the application goes, and the audio service with it
+    vx::Notices::shared().removeObserver(this);
+    // GL objects can only be deleted in their own context; elsewhere they go with the context.
+    if (onRenderThread() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        renderer_.reset();
+    } else {
+        vx::logLine("vantorix: nativeShutdown off the render thread; the GL objects go with the context");
+        (void)renderer_.release();
+    }
+    javahost::forget();
+}
+
+std::string PhoneSession::summary() {
+    std::lock_guard lock(game_);
+    vx::Director& director = vx::Director::shared();
+    const vx::Scene* running = director.getRunningScene();
+    return summaryLine(static_cast<long>(director.getFrameCount()), running ? running->getName() : "",
+                       director.hasEnded(), std::nullopt, [this, &director](SummaryFields& fields) {
+                           fields.add("error", error_);
+                           fields.add("inTransition", director.isInTransition());
+                           fields.add("background", background_);
+                           fields.add("musicPlaying", vx::Audio::get().isMusicPlaying());
+                           fields.add("foregroundNotices", static_cast<long long>(foregroundNotices_));
+                           fields.add("lastTouchX", static_cast<double>(lastTouchX_));
+                           fields.add("lastTouchY", static_cast<double>(lastTouchY_));
+                           fields.add("textures", static_cast<long long>(vx::TextureCache::shared().count()));
+                           fields.add("reloadTextures", static_cast<long long>(reloadTextures_));
+                           fields.add("reloadedTextures", static_cast<long long>(reloadedTextures_));
+                           fields.add("reloadMs", reloadMs_);
+                       });
+}

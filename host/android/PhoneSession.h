@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "InputQueue.h"
+#include "engine/DrawList.h"
+#include "engine/FixedStepClock.h"
+
+namespace vx {
+class GlesRenderer;
+}
+
+// The game as the phone's activity drives it, behind the JNI entries. Input and lifecycle events
+// from any thread are queued; they are applied in order at the start of the next frame on the
+// render thread (the thread of the last nativeInit), where the game runs. Entries called on the
+// render thread itself apply what is queued and then themselves at once, so a pause posted to the
+// GL thread takes effect although no frame follows it.
+class PhoneSession {
+  public:
+    static constexpr int kBackKeyCode = 4;  // the phone's back key
+
+    static PhoneSession& shared();
+
+    bool setPaths(const std::string& resourceRoot, const std::string& profileFile);
+    void setLanguage(const std::string& tag);
+    void init(int width, int height);
+    void resize(int width, int height);
+    void render();
+    void renderSteps(int steps);
+    void pause();
+    void resume();
+    void shutdown();
+    void post(const PhoneEvent& event);
+    std::string summary();
+
+  private:
+    PhoneSession() = default;
+    bool onRenderThread() const { return std::this_thread::get_id() == renderThread_; }
+    bool running() const { return started_ && !shutDown_; }
+    void firstInit(int width, int height);
+    void contextRecreated(int width, int height);
+    void applyQueued();
+    void apply(const PhoneEvent& event);
+    void setSurfaceSize(int width, int height);
+    void draw();
+    void fail(const std::string& why);
+
+    // Every entry that touches the game holds it; recursive, since a host method the game calls
+    // may call back in (nativeSummary from exitGame).
+    std::recursive_mutex game_;
+    InputQueue queue_;
+    std::thread::id renderThread_;
+    bool started_ = false, shutDown_ = false, background_ = false;
+    bool contentReadable_ = true;
+    std::string error_;  // why the last start failed
+    std::unique_ptr<vx::GlesRenderer> renderer_;
+    vx::DrawList list_;
+    vx::FixedStepClock clock_;
+    std::chrono::steady_clock::time_point lastRender_{};
+    // What the summary reports beside the game's own fields.
+    long foregroundNotices_ = 0;
+    float lastTouchX_ = -1, lastTouchY_ = -1;  // design points of the last touch-down
+    std::size_t reloadTextures_ = 0, reloadedTextures_ = 0;
+    double reloadMs_ = 0;
+};

@@ -1,0 +1,312 @@
+package com.quorix.tvbnwqep.host;
+
+import static com.quorix.tvbnwqep.VantorixNative.*;
+
+import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Map;
+import java.util.TreeMap;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import java.util.stream.Stream;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipOutputStream;
+
+/**
+ * Plays libvantorix.so as a phone's activity would, through the real Java native interface, and
+ * checks what a player or the host would see. One scenario per process, as one app per process:
+ *   Scenarios SCENARIO RESOURCES WORK_FOLDER [SCRIPT DESKTOP_PROGRAM]
+ * Exits 0 when every check held; otherwise prints the failed check and exits 1.
+ */
+public final class Scenarios {
+    // A 1080 x 2340 phone in portrait.
+    static final int WIDTH = 1080, HEIGHT = 2340;
+    static final float GRAVITY = 9.80665f;
+
+    final Path resources, work;
+    final String[] args;
+
+    Scenarios(String[] args) {
+        this.args = args;
+        resources = Paths.get(args[1]);
+        work = Paths.get(args[2]);
+    }
+
+    public static void main(String[] args) throws Exception {
+        System.loadLibrary("vantorix");
+        System.loadLibrary("vxjvmgl");
+        Scenarios s = new Scenarios(args);
+        // A fresh folder: nothing a previous run left (a profile above all) may pass for this run's.
+        if (Files.exists(s.work)) {
+            try (Stream<Path> old = Files.walk(s.work)) {
+                old.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
+            }
+        }
+        Files.createDirectories(s.work);
+        switch (args[0]) {
+            case "first_start": s.firstStart(); break;
+            case "new_player_flow": s.newPlayerFlow(); break;
+            case "pause_resume": s.pauseResume(); break;
+            case "context_loss": s.contextLoss(); break;
+            case "resize": s.resize(); break;
+            case "second_thread_touches": s.secondThreadTouches(); break;
+            case "back_exit": s.backExit(); break;
+            case "missing_host_method": s.missingHostMethod(); break;
+            case "zip_content": s.zipContent(); break;
+            default: throw new IllegalArgumentException("no scenario " + args[0]);
+        }
+        System.out.println(args[0] + ": passed");
+    }
+
+    // --- Checks and the summary ---------------------------------------------------------------
+
+    static void check(boolean holds, String what) {
+        if (holds) return;
+        System.out.println("FAILED: " + what + "\n  summary: " + nativeSummary());
+        System.exit(1);
+    }
+
+    static String field(String name) {
+        Matcher m = Pattern.compile("\"" + name + "\":(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}]*)").matcher(nativeSummary());
+        if (!m.find()) return null;
+        String value = m.group(1);
+        return value.startsWith("\"") ? value.substring(1, value.length() - 1) : value;
+    }
+
+    static double number(String name) {
+        String value = field(name);
+        return value == null || value.equals("null") ? Double.NaN : Double.parseDouble(value);
+    }
+
+    // --- The host's part ------------------------------------------------------------------------
+
+    /** Paths, language and a current context, then the first renderer initialisation. */
+    void start(String root) {
+        check(nativeSetPaths(root, work.resolve("profile.xml").toString()), "the content at " + root + " is readable");
+        nativeSetLanguage("en-US");
+        String why = OffscreenGl.create(WIDTH, HEIGHT);
+        check(why == null, "an off-screen GL context: " + why);
+        nativeInit(WIDTH, HEIGHT);
+        check("".equals(field("error")), "the game starts without an error");
+    }
+
+    /** Fixed steps until the main menu shows, its fade over; answers how many it took. */
+    static int stepToMenu() {
+        for (int steps = 0; steps < 1200; ++steps) {
+            if ("CMainUIScene".equals(field("scene")) && "false".equals(field("inTransition"))) return steps;
+            nativeRenderSteps(1);
+        }
+        check(false, "the main menu within 20 s of game time");
+        return -1;
+    }
+
+    /** A phone pixel for a design point (480 x 800, origin bottom left) of a portrait screen. */
+    static float px(float designX) { return designX * WIDTH / 480f; }
+    static float py(float designY) { return (800f - designY) * HEIGHT / 800f; }
+
+    static void tap(float designX, float designY) {
+        nativeTouchDown(0, px(designX), py(designY));
+        nativeRenderSteps(2);
+        nativeTouchUp(0, px(designX), py(designY));
+        nativeRenderSteps(2);
+    }
+
+    /** Runs `action` on another thread, as a phone's UI thread delivers, and waits for it. */
+    static void onUiThread(Runnable action) throws InterruptedException {
+        Thread ui = new Thread(action, "ui");
+        ui.start();
+        ui.join();
+    }
+
+    // --- Scenarios ------------------------------------------------------------------------------
+
+    void firstStart() {
+        start(resources.toString());
+        long began = System.nanoTime();
+        // Real time, as a GLSurfaceView renders: loading runs beside the frames.
+        while (!("CMainUIScene".equals(field("scene")) && "false".equals(field("inTransition")))) {
+            check(System.nanoTime() - began < 30_000_000_000L, "the main menu within 30 s");
+            nativeRender();
+        }
+        System.out.printf("first init to menu: %.0f ms (%d frames)%n", (System.nanoTime() - began) / 1e6,
+                          (long) number("frames"));
+        check(Files.exists(work.resolve("profile.xml")), "the profile appears at the given path");
+        check(HostCalls.all().isEmpty(), "no host method called on the way");
+        nativeShutdown();
+        nativeShutdown();  // twice is safe
+        nativeRenderSteps(10);  // and nothing runs after it
+    }
+
+    void newPlayerFlow() throws IOException, InterruptedException {
+        Path script = Paths.get(args[3]);
+        Map<Integer, List<String[]>> events = new TreeMap<>();
+        for (String line : Files.readAllLines(script)) {
+            String text = line.strip();
+            if (text.isEmpty() || text.startsWith("#")) continue;
+            String[] words = text.split("\\s+");
+            events.computeIfAbsent(Integer.parseInt(words[0]), k -> new ArrayList<>()).add(words);
+        }
+        start(resources.toString());
+        final int frames = 900;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (String[] e : events.getOrDefault(frame, List.of())) {
+                switch (e[1]) {
+                    case "down": nativeTouchDown(0, px(Float.parseFloat(e[2])), py(Float.parseFloat(e[3]))); break;
+                    case "move":
+                        nativeTouchMove(new int[] {0}, new float[] {px(Float.parseFloat(e[2]))},
+                                        new float[] {py(Float.parseFloat(e[3]))});
+                        break;
+                    case "up": nativeTouchUp(0, px(Float.parseFloat(e[2])), py(Float.parseFloat(e[3]))); break;
+                    case "back": check(nativeKeyDown(4), "the back key is the game's"); break;
+                    default: check(false, "an event the flow uses: " + e[1]);
+                }
+            }
+            // Lying flat, as the desktop run reports the device between tilts.
+            nativeAccelerometer(0, 0, GRAVITY, frame * 16_666_667L);
+            nativeRenderSteps(1);
+        }
+        check("CMainUIScene".equals(field("scene")), "the flow ends on the main menu");
+        nativeShutdown();  // stores the profile
+
+        Path desktopProfile = work.resolve("desktop-profile.xml");
+        Process desktop = new ProcessBuilder(args[4], "--headless", "--lang", "en", "--seed", "7", "--frames",
+                                             String.valueOf(frames), "--profile", desktopProfile.toString(),
+                                             "--input", script.toString())
+                              .redirectErrorStream(true)
+                              .redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                              .start();
+        check(desktop.waitFor() == 0, "the desktop program plays the same flow");
+        String phone = Files.readString(work.resolve("profile.xml"));
+        check(phone.equals(Files.readString(desktopProfile)),
+              "the same profile as the desktop run:\n" + phone + "\n---\n" + Files.readString(desktopProfile));
+    }
+
+    void pauseResume() throws InterruptedException {
+        start(resources.toString());
+        stepToMenu();
+        check("true".equals(field("musicPlaying")), "the menu's music plays");
+        double before = number("frames");
+        onUiThread(() -> nativePause());
+        nativeRenderSteps(30);
+        check(number("frames") == before, "no step runs while paused");
+        check("false".equals(field("musicPlaying")), "the music pauses");
+        onUiThread(() -> nativeResume());
+        nativeRenderSteps(30);
+        check(number("frames") == before + 30, "steps run again after the resume");
+        check("true".equals(field("musicPlaying")), "the music resumes");
+        check("CMainUIScene".equals(field("scene")), "the scene is unchanged");
+    }
+
+    void contextLoss() {
+        start(resources.toString());
+        stepToMenu();
+        String screen = field("menuScreen");
+        OffscreenGl.destroy();
+        String why = OffscreenGl.recreate();
+        check(why == null, "a new context: " + why);
+        nativeInit(WIDTH, HEIGHT);
+        double textures = number("reloadTextures");
+        check(textures >= 14 && number("reloadedTextures") == textures, "every texture is reloaded");
+        check(number("foregroundNotices") == 1, "event_come_to_foreground is seen once");
+        System.out.printf("texture reload: %.1f ms for %d textures%n", number("reloadMs"), (long) textures);
+        nativeRenderSteps(10);
+        check("CMainUIScene".equals(field("scene")) && screen.equals(field("menuScreen")), "the scene is unchanged");
+    }
+
+    void resize() {
+        start(resources.toString());
+        stepToMenu();
+        // Landscape: the design area now stretches over 2340 x 1080.
+        nativeResize(HEIGHT, WIDTH);
+        nativeTouchDown(1, HEIGHT / 2f, WIDTH / 4f);
+        nativeTouchUp(1, HEIGHT / 2f, WIDTH / 4f);
+        nativeRenderSteps(1);
+        check(number("lastTouchX") == 240 && number("lastTouchY") == 600, "a landscape touch maps onto the design area");
+        nativeResize(WIDTH, HEIGHT);
+        nativeTouchDown(1, px(120), py(200));
+        nativeTouchUp(1, px(120), py(200));
+        nativeRenderSteps(1);
+        check(Math.abs(number("lastTouchX") - 120) < 0.01 && Math.abs(number("lastTouchY") - 200) < 0.01,
+              "back in portrait the touch maps as before");
+    }
+
+    void secondThreadTouches() throws InterruptedException {
+        start(resources.toString());
+        stepToMenu();
+        // The title strip at the top holds no button: fingers there change nothing on screen.
+        Thread ui = new Thread(() -> {
+            for (int i = 0; i < 3000; ++i) {
+                float x = 100 + (i % 880), y = 60 + (i % 40);
+                nativeTouchDown(i % 5, x, y);
+                nativeTouchMove(new int[] {i % 5}, new float[] {x + 3}, new float[] {y + 2});
+                if (i % 7 == 0) {
+                    nativeTouchCancel(new int[] {i % 5}, new float[] {x}, new float[] {y});
+                } else {
+                    nativeTouchUp(i % 5, x + 3, y + 2);
+                }
+                nativeAccelerometer(0.1f, 0.2f, GRAVITY, i);
+            }
+        }, "ui");
+        ui.start();
+        double before = number("frames");
+        int steps = 0;
+        while (ui.isAlive()) {
+            nativeRenderSteps(1);
+            ++steps;
+        }
+        ui.join();
+        nativeRenderSteps(1);
+        check(number("frames") == before + steps + 1, "every render ran its step");
+        check("CMainUIScene".equals(field("scene")) && "false".equals(field("ended")), "the menu is still up");
+        check(Math.abs(number("lastTouchY") - (800 - 99 * 800f / HEIGHT)) < 20, "the touches arrived");
+    }
+
+    void backExit() {
+        start(resources.toString());
+        stepToMenu();
+        check(!nativeKeyDown(24), "the volume key stays the phone's");
+        check(nativeKeyDown(4), "the back key is the game's");
+        nativeRenderSteps(2);
+        check("exitDialog".equals(field("menuScreen")), "the back key opens the exit dialog");
+        // Yes sits a quarter of the 380 x 230 dialog left of and below the screen centre.
+        tap(240 - 95, 400 - 57.5f);
+        check(HostCalls.all().contains("exitGame"), "Yes calls exitGame");
+        check("true".equals(field("ended")), "the game has ended its director");
+    }
+
+    void missingHostMethod() {
+        start(resources.toString());
+        stepToMenu();
+        // New game, the carousel's first entry: the host lacks startGame.
+        tap(240, 80);
+        nativeRenderSteps(10);
+        check("CSelectScene".equals(field("scene")), "the plane selection follows the skipped call");
+        check(HostCalls.all().isEmpty(), "nothing else was called in its place");
+    }
+
+    void zipContent() throws IOException {
+        check(!nativeSetPaths(work.resolve("no-such.zip").toString(), work.resolve("profile.xml").toString()),
+              "an archive that is not there is refused");
+        check(field("error").contains("no-such.zip"), "the error names the archive: " + field("error"));
+        check(!nativeSetPaths(work.toString(), work.resolve("profile.xml").toString()),
+              "a folder without the content is refused");
+        // Packed as an app packs its assets.
+        Path archive = work.resolve("app.zip");
+        try (ZipOutputStream zip = new ZipOutputStream(Files.newOutputStream(archive));
+             Stream<Path> files = Files.walk(resources)) {
+            for (Path file : (Iterable<Path>) files.filter(Files::isRegularFile)::iterator) {
+                zip.putNextEntry(new ZipEntry("assets/" + resources.relativize(file).toString().replace('\\', '/')));
+                Files.copy(file, (OutputStream) zip);
+                zip.closeEntry();
+            }
+        }
+        start(archive.toString());
+        stepToMenu();
+        check(number("textures") >= 14, "every atlas came from the archive");
+    }
+}
