@@ -85,7 +85,7 @@ bool CGameLayer::init() {
     addChild(player, battle_depth::kPlayer);
     // The plane in play is one of the three lives.
     data->reduceLife();
-    showNumber(lifeLabel, "%d", data->getLife());
+    showNumber(hud.lifeLabel, "%d", data->getLife());
 
     buildMap();
     buildResultPanel();
@@ -120,23 +120,23 @@ void CGameLayer::buildHud() {
     panel->setPosition(winSize.width * 0.5f, winSize.height - size.height * 0.5f);
     addChild(panel, battle_depth::kHud);
 
-    hpBar = hpStyleBar({size.width * 0.204f, size.height * 0.523f}, 100.0f);
-    panel->addChild(hpBar);
+    hud.hpBar = hpStyleBar({size.width * 0.204f, size.height * 0.523f}, 100.0f);
+    panel->addChild(hud.hpBar);
 
     char text[16];
     std::snprintf(text, sizeof text, "%07d", CGlobalData::getSingleton()->getCurScore());
-    scoreLabel = hudNumber(panel, text, {size.width * 0.41f, size.height * 0.523f});
+    hud.scoreLabel = hudNumber(panel, text, {size.width * 0.41f, size.height * 0.523f});
     std::snprintf(text, sizeof text, "%2d", CGlobalData::getSingleton()->getRocket());
-    rocketLabel = hudNumber(panel, text, {size.width * 0.666f, size.height * 0.523f});
+    hud.rocketLabel = hudNumber(panel, text, {size.width * 0.666f, size.height * 0.523f});
 
-    holdItemIcon = vx::Sprite::createOrEmpty("Item_HP_01.png");
-    holdItemIcon->setPosition(size.width * 0.816f, size.height * 0.5f);
-    holdItemIcon->setScale(0.45f);
-    holdItemIcon->setVisible(false);
-    panel->addChild(holdItemIcon);
+    hud.holdItemIcon = vx::Sprite::createOrEmpty("Item_HP_01.png");
+    hud.holdItemIcon->setPosition(size.width * 0.816f, size.height * 0.5f);
+    hud.holdItemIcon->setScale(0.45f);
+    hud.holdItemIcon->setVisible(false);
+    panel->addChild(hud.holdItemIcon);
 
     std::snprintf(text, sizeof text, "%d", CGlobalData::getSingleton()->getLife());
-    lifeLabel = hudNumber(panel, text, {size.width * 0.9f, size.height * 0.437f});
+    hud.lifeLabel = hudNumber(panel, text, {size.width * 0.9f, size.height * 0.437f});
 }
 
 void CGameLayer::buildMenu() {
@@ -150,39 +150,40 @@ void CGameLayer::buildMenu() {
         item->setVisible(shown);
         return item;
     };
-    pauseItem = placedButton("Pause.png", &CGameLayer::pauseCallback, {-0.425f * w, 0.365f * h}, true);
-    backMainItem = placedButton(languagePrefix + "BackMain.png", &CGameLayer::backMainCallback,
-                                {0.0f, 0.04f * h}, false);
-    continueItem = placedButton(languagePrefix + "Continue.png", &CGameLayer::continueCallback,
-                                {0.0f, -0.04f * h}, false);
-    touchBackItem = placedButton(languagePrefix + "TouchBack.png", &CGameLayer::backMainCallback,
-                                 {0.0f, -0.4f * h}, false);
+    hud.pauseItem = placedButton("Pause.png", &CGameLayer::pauseCallback, {-0.425f * w, 0.365f * h}, true);
+    hud.backMainItem = placedButton(languagePrefix + "BackMain.png", &CGameLayer::backMainCallback,
+                                    {0.0f, 0.04f * h}, false);
+    hud.continueItem = placedButton(languagePrefix + "Continue.png", &CGameLayer::continueCallback,
+                                    {0.0f, -0.04f * h}, false);
+    result.touchBackItem = placedButton(languagePrefix + "TouchBack.png", &CGameLayer::backMainCallback,
+                                        {0.0f, -0.4f * h}, false);
 
     // The bomb button sits in the bottom-right corner, whatever its picture's size.
-    bombItem = placedButton("SupperBomb.png", &CGameLayer::fireBombCallback, {}, true);
-    const vx::Size bombSize = bombItem->getContentSize();
-    bombItem->setPosition(w * 0.5f - bombSize.width * 0.5f, bombSize.height * 0.5f - h * 0.5f);
-    bombGauge = hpStyleBar({bombSize.width * 0.226f, bombSize.height * 0.5f}, 0.0f);
-    bombItem->addChild(bombGauge);
+    hud.bombItem = placedButton("SupperBomb.png", &CGameLayer::fireBombCallback, {}, true);
+    const vx::Size bombSize = hud.bombItem->getContentSize();
+    hud.bombItem->setPosition(w * 0.5f - bombSize.width * 0.5f, bombSize.height * 0.5f - h * 0.5f);
+    hud.bombGauge = hpStyleBar({bombSize.width * 0.226f, bombSize.height * 0.5f}, 0.0f);
+    hud.bombItem->addChild(hud.bombGauge);
 
-    vx::Menu* menu = vx::Menu::create({pauseItem, backMainItem, continueItem, bombItem, touchBackItem});
+    vx::Menu* menu = vx::Menu::create(
+        {hud.pauseItem, hud.backMainItem, hud.continueItem, hud.bombItem, result.touchBackItem});
     menu->setPosition(w * 0.5f, h * 0.5f);
     addChild(menu, battle_depth::kMenu);
 
-    pausePanel = vx::Sprite::createOrEmpty("PauseBG.png");
-    pausePanel->setPosition(w * 0.5f, h * 0.5f);
-    pausePanel->setVisible(false);
-    addChild(pausePanel, battle_depth::kPausePanel);
+    hud.pausePanel = vx::Sprite::createOrEmpty("PauseBG.png");
+    hud.pausePanel->setPosition(w * 0.5f, h * 0.5f);
+    hud.pausePanel->setVisible(false);
+    addChild(hud.pausePanel, battle_depth::kPausePanel);
 }
 
 void CGameLayer::buildResultPanel() {
     const float w = winSize.width, h = winSize.height;
 
-    resultPanel = vx::Sprite::createOrEmpty("MainBG.png");
-    resultPanel->setPosition(w * 0.5f, h * 0.5f);
-    resultPanel->setColor({51, 51, 51});
-    resultPanel->setVisible(false);
-    addChild(resultPanel, battle_depth::kResultPanel);
+    result.panel = vx::Sprite::createOrEmpty("MainBG.png");
+    result.panel->setPosition(w * 0.5f, h * 0.5f);
+    result.panel->setColor({51, 51, 51});
+    result.panel->setVisible(false);
+    addChild(result.panel, battle_depth::kResultPanel);
 
     // Blocks stack down from the top of the screen.
     float top = h;
@@ -191,40 +192,40 @@ void CGameLayer::buildResultPanel() {
         const float height = block->getContentSize().height;
         block->setPosition(w * 0.5f, top - height * 0.5f);
         top -= height;
-        resultPanel->addChild(block);
+        result.panel->addChild(block);
         return block;
     };
 
-    resultTitle = stackBlock(languagePrefix + "ScoreTitle.png");
-    resultScoreLabel = addNumber(resultTitle, largeNumber("0000000"), {100.0f, 8.0f});
-    resultPointLabel = addNumber(resultTitle, largeNumber("00"), {313.0f, 8.0f});
+    result.title = stackBlock(languagePrefix + "ScoreTitle.png");
+    result.scoreLabel = addNumber(result.title, largeNumber("0000000"), {100.0f, 8.0f});
+    result.pointLabel = addNumber(result.title, largeNumber("00"), {313.0f, 8.0f});
 
     vx::Sprite* killTable = stackBlock("NPCScore.png");
-    for (std::size_t i = 0; i < killLabels.size(); ++i) {
-        killLabels[i] = addNumber(killTable, smallNumber("000/000"), kKillLabelPositions[i]);
+    for (std::size_t i = 0; i < result.killLabels.size(); ++i) {
+        result.killLabels[i] = addNumber(killTable, smallNumber("000/000"), kKillLabelPositions[i]);
     }
 
     vx::Sprite* rating = stackBlock(languagePrefix + "LevelStar.png");
-    percentLabel = addNumber(rating, largeNumber("000"), {200.0f, 95.0f});
-    rewardPointLabel = addNumber(rating, largeNumber("00"), {310.0f, 3.0f});
-    rewardScoreLabel = addNumber(rating, largeNumber("0000000"), {90.0f, 3.0f});
-    for (std::size_t i = 0; i < resultStars.size(); ++i) {
-        resultStars[i] = vx::Sprite::createOrEmpty("ScoreStar.png");
-        resultStars[i]->setPosition(kStarX[i], 60.0f);
-        resultStars[i]->setVisible(false);
-        rating->addChild(resultStars[i]);
+    result.percentLabel = addNumber(rating, largeNumber("000"), {200.0f, 95.0f});
+    result.rewardPointLabel = addNumber(rating, largeNumber("00"), {310.0f, 3.0f});
+    result.rewardScoreLabel = addNumber(rating, largeNumber("0000000"), {90.0f, 3.0f});
+    for (std::size_t i = 0; i < result.stars.size(); ++i) {
+        result.stars[i] = vx::Sprite::createOrEmpty("ScoreStar.png");
+        result.stars[i]->setPosition(kStarX[i], 60.0f);
+        result.stars[i]->setVisible(false);
+        rating->addChild(result.stars[i]);
     }
 }
 
 void CGameLayer::refreshHud() {
     const CGlobalData* data = CGlobalData::getSingleton();
-    showNumber(scoreLabel, "%07d", data->getCurScore());
-    showNumber(rocketLabel, "%02d", data->getRocket());
-    if (battleState < kStateApproach) bombGauge->setPercentage(data->getBombPercentage());
+    showNumber(hud.scoreLabel, "%07d", data->getCurScore());
+    showNumber(hud.rocketLabel, "%02d", data->getRocket());
+    if (battleState < kStateApproach) hud.bombGauge->setPercentage(data->getBombPercentage());
     const ITEM_KINDS held = data->getHoldItem();
     if (held != shownHoldItem) {
         shownHoldItem = held;
         setHoldItem(held);
-        if (held == ITEM_NONE) holdItemIcon->setVisible(false);
+        if (held == ITEM_NONE) hud.holdItemIcon->setVisible(false);
     }
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "projectiles/BattleIndex.h"
 #include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Layer.h"
+#include "projectiles/BattleIndex.h"
 
 namespace vx {
 class MenuItem;
@@ -20,6 +20,36 @@ class Sprite;
 
 class CPlayerSprite;
 
+// The HUD strip, the battle's buttons and the pause panel. Built once by init, then only updated;
+// the layer's children own them.
+struct BattleHud {
+    vx::ProgressBar* hpBar = nullptr;
+    vx::NumberLabel* scoreLabel = nullptr;
+    vx::NumberLabel* rocketLabel = nullptr;
+    vx::Sprite* holdItemIcon = nullptr;
+    vx::NumberLabel* lifeLabel = nullptr;
+    vx::MenuItem* pauseItem = nullptr;
+    vx::MenuItem* bombItem = nullptr;
+    vx::ProgressBar* bombGauge = nullptr;  // on the bomb button
+    vx::Sprite* pausePanel = nullptr;
+    vx::MenuItem* backMainItem = nullptr;  // these two show with the pause panel
+    vx::MenuItem* continueItem = nullptr;
+};
+
+// The level result panel: the title with the score and points, the kill table, the rating with its
+// stars and rewards, and the button that leaves. Built hidden by init.
+struct ResultPanel {
+    vx::Sprite* panel = nullptr;
+    vx::Sprite* title = nullptr;
+    vx::NumberLabel* scoreLabel = nullptr;
+    vx::NumberLabel* pointLabel = nullptr;
+    std::array<vx::NumberLabel*, 12> killLabels{};  // eight air kinds, then four ground pairs
+    vx::NumberLabel* percentLabel = nullptr;
+    vx::NumberLabel* rewardPointLabel = nullptr;
+    vx::NumberLabel* rewardScoreLabel = nullptr;
+    std::array<vx::Sprite*, 5> stars{};
+    vx::MenuItem* touchBackItem = nullptr;
+};
 
 // The battle: the layer that owns the map, the clouds, the HUD, the pause and result panels and the
 // player's plane, and under which every enemy, bullet, item and effect lives as a child.
@@ -42,7 +72,7 @@ class CGameLayer : public vx::Layer {
     };
 
     static constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // touches up there do not steer
-    static constexpr float kFingerOffset = 75.0f;    // the plane flies this far above the finger
+    static constexpr float kFingerOffset = 75.0f;  // the plane flies this far above the finger
     static constexpr float kDoubleTapTime = 0.5f;
 
     static CGameLayer* create();
@@ -95,23 +125,8 @@ class CGameLayer : public vx::Layer {
     const std::vector<CLOUD_DATA>& getUpperClouds() const { return upperClouds; }
     const std::vector<CLOUD_DATA>& getLowerClouds() const { return lowerClouds; }
     vx::Sprite* getAirport() const { return airport; }
-    vx::NumberLabel* getScoreLabel() const { return scoreLabel; }
-    vx::NumberLabel* getLifeLabel() const { return lifeLabel; }
-    vx::NumberLabel* getRocketLabel() const { return rocketLabel; }
-    vx::ProgressBar* getHpBar() const { return hpBar; }
-    vx::ProgressBar* getBombGauge() const { return bombGauge; }
-    vx::Sprite* getHoldItemIcon() const { return holdItemIcon; }
-    vx::Sprite* getPausePanel() const { return pausePanel; }
-    vx::Sprite* getResultPanel() const { return resultPanel; }
-    const std::array<vx::Sprite*, 5>& getResultStars() const { return resultStars; }
-    vx::MenuItem* getPauseItem() const { return pauseItem; }
-    vx::MenuItem* getBombItem() const { return bombItem; }
-    vx::MenuItem* getContinueItem() const { return continueItem; }
-    vx::MenuItem* getBackMainItem() const { return backMainItem; }
-    vx::MenuItem* getTouchBackItem() const { return touchBackItem; }
-    vx::Sprite* getResultTitle() const { return resultTitle; }
-    const std::array<vx::NumberLabel*, 12>& getKillLabels() const { return killLabels; }
-    vx::NumberLabel* getPercentLabel() const { return percentLabel; }
+    const BattleHud& getHud() const { return hud; }
+    const ResultPanel& getResult() const { return result; }
 
   private:
     // What the entities look for among the children; follows them from init on.
@@ -151,29 +166,9 @@ class CGameLayer : public vx::Layer {
     std::vector<CLOUD_DATA> lowerClouds;
     std::vector<CLOUD_DATA> upperClouds;
 
-    vx::Sprite* holdItemIcon = nullptr;
+    BattleHud hud;
     ITEM_KINDS shownHoldItem = ITEM_NONE;
-    vx::Sprite* pausePanel = nullptr;
-    vx::MenuItem* pauseItem = nullptr;
-    vx::MenuItem* backMainItem = nullptr;
-    vx::MenuItem* continueItem = nullptr;
-    vx::MenuItem* touchBackItem = nullptr;
-    vx::MenuItem* bombItem = nullptr;
-    vx::ProgressBar* hpBar = nullptr;
-    vx::ProgressBar* bombGauge = nullptr;
-    vx::NumberLabel* scoreLabel = nullptr;
-    vx::NumberLabel* lifeLabel = nullptr;
-    vx::NumberLabel* rocketLabel = nullptr;
-
-    vx::Sprite* resultPanel = nullptr;
-    vx::Sprite* resultTitle = nullptr;
-    vx::NumberLabel* resultScoreLabel = nullptr;
-    vx::NumberLabel* resultPointLabel = nullptr;
-    std::array<vx::NumberLabel*, 12> killLabels{};
-    vx::NumberLabel* percentLabel = nullptr;
-    vx::NumberLabel* rewardPointLabel = nullptr;
-    vx::NumberLabel* rewardScoreLabel = nullptr;
-    std::array<vx::Sprite*, 5> resultStars{};
+    ResultPanel result;
 
     int battleState = kStateConstructed;
     float battleClock = 0.0f;

@@ -22,12 +22,12 @@ void CGameLayer::setHoldItem(ITEM_KINDS kind) {
     if (!CItemSprite::isHoldable(kind)) return;
     char picture[64];
     std::snprintf(picture, sizeof picture, CItemSprite::framePattern(kind), 1);
-    holdItemIcon->setDisplayFrameByName(picture);
-    holdItemIcon->setVisible(true);
+    hud.holdItemIcon->setDisplayFrameByName(picture);
+    hud.holdItemIcon->setVisible(true);
 }
 
 void CGameLayer::fireBombCallback(vx::Node* /*sender*/) {
-    if (!(bombGauge->getPercentage() > kFullGauge)) return;
+    if (!(hud.bombGauge->getPercentage() > kFullGauge)) return;
     std::vector<vx::ActionPtr> salvo;
     for (int i = 0; i < kSalvoSize; ++i) {
         if (i > 0) salvo.push_back(vx::delay(kSalvoInterval));
@@ -37,7 +37,7 @@ void CGameLayer::fireBombCallback(vx::Node* /*sender*/) {
     CGlobalData::getSingleton()->resetBombPercentage();
     // The gauge is refreshed only at the frame's end, and not at all once the level is won: left
     // full, it would let the button fire again.
-    bombGauge->setPercentage(0.0f);
+    hud.bombGauge->setPercentage(0.0f);
 }
 
 void CGameLayer::fireSuperBomb() {

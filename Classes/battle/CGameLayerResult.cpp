@@ -35,7 +35,7 @@ void CGameLayer::onExit() {
 void CGameLayer::onComeToForeground() {
     // Back from elsewhere in the middle of a fight: the player gets the pause panel, not a plane
     // already lost. A paused battle and the result panel stay as they are.
-    if (leaving || pausePanel->isVisible() || touchBackItem->isVisible()) return;
+    if (leaving || hud.pausePanel->isVisible() || result.touchBackItem->isVisible()) return;
     if (battleState < kStateBattle || battleState > kStateLanding) return;
     pauseCallback(this);
 }
@@ -49,28 +49,28 @@ void CGameLayer::pauseCallback(vx::Node* /*sender*/) {
     Music::playClickEffect();
     Music::pauseBackgroundMusic();
     vx::Director::shared().pause();
-    pauseItem->setEnabled(false);
-    bombItem->setEnabled(false);
-    pausePanel->setVisible(true);
-    backMainItem->setVisible(true);
-    continueItem->setVisible(true);
+    hud.pauseItem->setEnabled(false);
+    hud.bombItem->setEnabled(false);
+    hud.pausePanel->setVisible(true);
+    hud.backMainItem->setVisible(true);
+    hud.continueItem->setVisible(true);
 }
 
 void CGameLayer::continueCallback(vx::Node* /*sender*/) {
     Music::playClickEffect();
     Music::resumeBackgroundMusic();
     vx::Director::shared().resume();
-    pauseItem->setEnabled(true);
-    bombItem->setEnabled(true);
-    backMainItem->setVisible(false);
-    continueItem->setVisible(false);
-    pausePanel->setVisible(false);
+    hud.pauseItem->setEnabled(true);
+    hud.bombItem->setEnabled(true);
+    hud.backMainItem->setVisible(false);
+    hud.continueItem->setVisible(false);
+    hud.pausePanel->setVisible(false);
 }
 
 void CGameLayer::onBackKey() {
-    if (pausePanel->isVisible()) {
+    if (hud.pausePanel->isVisible()) {
         continueCallback(this);
-    } else if (touchBackItem->isVisible()) {
+    } else if (result.touchBackItem->isVisible()) {
         backMainCallback(this);
     } else {
         pauseCallback(this);
@@ -104,27 +104,27 @@ void CGameLayer::scoreCurLevel() {
     CGlobalData* data = CGlobalData::getSingleton();
     if (isLevelWon()) data->countCurLevelReward(levelData.levelID);
 
-    resultPanel->setVisible(true);
+    result.panel->setVisible(true);
     for (int kind = 0; kind < CGlobalData::kAirKindCount; ++kind) {
         const auto air = static_cast<ENEMY_KINDS>(kind);
-        showNumbers(killLabels[kind], "%03d/%03d", data->getDesAirScoreByIndex(air),
+        showNumbers(result.killLabels[kind], "%03d/%03d", data->getDesAirScoreByIndex(air),
                     data->getAirScoreByIndex(air));
     }
     for (int group = 0; group < CGlobalData::kArmyGroupCount; ++group) {
         const auto army = static_cast<ARMY_KINDS>(group * 2);
-        showNumbers(killLabels[CGlobalData::kAirKindCount + group], "%03d/%03d",
+        showNumbers(result.killLabels[CGlobalData::kAirKindCount + group], "%03d/%03d",
                     data->getDesArmyScoreByIndex(army), data->getArmyScoreByIndex(army));
     }
     const int percent = data->getDesPercentage();
-    showNumber(percentLabel, "%03d", percent);
-    for (std::size_t i = 0; i < resultStars.size(); ++i) {
-        resultStars[i]->setVisible(static_cast<int>(i) < percent / kPercentPerStar);
+    showNumber(result.percentLabel, "%03d", percent);
+    for (std::size_t i = 0; i < result.stars.size(); ++i) {
+        result.stars[i]->setVisible(static_cast<int>(i) < percent / kPercentPerStar);
     }
     refreshResultCounters();
 
-    touchBackItem->setVisible(true);
-    pauseItem->setVisible(false);
-    bombItem->setVisible(false);
+    result.touchBackItem->setVisible(true);
+    hud.pauseItem->setVisible(false);
+    hud.bombItem->setVisible(false);
 
     battleState = kStateResult;
     stateTimer = 0.0f;
@@ -132,8 +132,8 @@ void CGameLayer::scoreCurLevel() {
 
 void CGameLayer::refreshResultCounters() {
     const CGlobalData* data = CGlobalData::getSingleton();
-    showNumber(resultScoreLabel, "%07d", data->getCurScore());
-    showNumber(resultPointLabel, "%02d", data->getCurPoint());
-    showNumber(rewardScoreLabel, "%07d", data->getCurRewardScore());
-    showNumber(rewardPointLabel, "%02d", data->getCurRewardPoint());
+    showNumber(result.scoreLabel, "%07d", data->getCurScore());
+    showNumber(result.pointLabel, "%02d", data->getCurPoint());
+    showNumber(result.rewardScoreLabel, "%07d", data->getCurRewardScore());
+    showNumber(result.rewardPointLabel, "%02d", data->getCurRewardPoint());
 }

@@ -116,7 +116,7 @@ void CGameLayer::spawnDueRecords() {
 
 void CGameLayer::playerUpdate() {
     CGlobalData* data = CGlobalData::getSingleton();
-    if (player) hpBar->setPercentage(100.0f * player->getHPPercentage());
+    if (player) hud.hpBar->setPercentage(100.0f * player->getHPPercentage());
 
     const bool planeFinished = player && player->getCurState() > CPlayerSprite::kExploding;
     if (planeFinished && data->getLife() == 0) {
@@ -126,7 +126,7 @@ void CGameLayer::playerUpdate() {
     }
     if (planeFinished) respawnPlayer();
 
-    showNumber(lifeLabel, "%d", data->getLife());
+    showNumber(hud.lifeLabel, "%d", data->getLife());
 
     // A plane still exploding is not sent to land: the next one (or the game over) comes first.
     if (data->isLevelClear() && !player->isDead()) setLevelEnd();
@@ -152,10 +152,10 @@ void CGameLayer::respawnPlayer() {
 
 void CGameLayer::gameOver() {
     lost = true;
-    pauseItem->setEnabled(false);
-    bombItem->setEnabled(false);
+    hud.pauseItem->setEnabled(false);
+    hud.bombItem->setEnabled(false);
     vx::Director::shared().pause();
-    resultTitle->setDisplayFrameByName(languagePrefix + "FailScoreTitle.png");
+    result.title->setDisplayFrameByName(languagePrefix + "FailScoreTitle.png");
     scoreCurLevel();
 }
 

@@ -19,7 +19,7 @@ constexpr float kAxisFull = 32767.0f;
 
 // The pointer works every screen but a battle in play; there the control option decides.
 GamepadInput::Mode modeNow(const CGameLayer* battle) {
-    if (!battle || vx::Director::shared().isPaused() || battle->getResultPanel()->isVisible()) {
+    if (!battle || vx::Director::shared().isPaused() || battle->getResult().panel->isVisible()) {
         return GamepadInput::Mode::Pointer;
     }
     return CGlobalData::getSingleton()->isGravityControl() ? GamepadInput::Mode::Tilt
@@ -156,7 +156,7 @@ void GamepadInput::steer(CGameLayer& battle, vx::Vec2 push, float dt) {
         return;
     }
     // A finger put down on the bomb button would press it instead: put it down just above.
-    const vx::Rect bomb = battle.getBombItem()->worldRect();
+    const vx::Rect bomb = battle.getHud().bombItem->worldRect();
     if (bomb.contains(finger_)) finger_.y = bomb.maxY() + 1.0f;
     steering_ = true;
     vx::InputDispatcher::shared().touchBegan(kTouchId, finger_);

@@ -13,19 +13,19 @@ namespace {
 using HudTest = BattleTest;
 
 bool iconShows(const CGameLayer* layer, const char* frame) {
-    return layer->getHoldItemIcon()->isFrameDisplayed(vx::FrameCache::shared().frame(frame));
+    return layer->getHud().holdItemIcon->isFrameDisplayed(vx::FrameCache::shared().frame(frame));
 }
 
 TEST_F(HudTest, HeldItemIconFollowsHoldableKindsAndHidesWhenTheSlotEmpties) {
     startBattle();
     data()->setHoldItem(ITEM_SHIELD);
     step();
-    EXPECT_TRUE(layer()->getHoldItemIcon()->isVisible());
+    EXPECT_TRUE(layer()->getHud().holdItemIcon->isVisible());
     EXPECT_TRUE(iconShows(layer(), "Item_ShieldTaken_01.png"));
 
     data()->setHoldItem(ITEM_FIRE_DEFAULT);  // not holdable: the last picture stays
     step();
-    EXPECT_TRUE(layer()->getHoldItemIcon()->isVisible());
+    EXPECT_TRUE(layer()->getHud().holdItemIcon->isVisible());
     EXPECT_TRUE(iconShows(layer(), "Item_ShieldTaken_01.png"));
 
     data()->setHoldItem(ITEM_WINGMAN);
@@ -34,14 +34,14 @@ TEST_F(HudTest, HeldItemIconFollowsHoldableKindsAndHidesWhenTheSlotEmpties) {
 
     data()->setHoldItem(ITEM_NONE);
     step();
-    EXPECT_FALSE(layer()->getHoldItemIcon()->isVisible());
+    EXPECT_FALSE(layer()->getHud().holdItemIcon->isVisible());
 }
 
 TEST_F(HudTest, BombButtonNeedsMoreThanNinetyNinePercent) {
     startBattle();
     for (int i = 0; i < 198; ++i) data()->addBombPercentage();
     step();
-    ASSERT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 99.0f);
+    ASSERT_FLOAT_EQ(layer()->getHud().bombGauge->getPercentage(), 99.0f);
     layer()->fireBombCallback(nullptr);
     EXPECT_FLOAT_EQ(data()->getBombPercentage(), 99.0f);
 
@@ -50,7 +50,7 @@ TEST_F(HudTest, BombButtonNeedsMoreThanNinetyNinePercent) {
     layer()->fireBombCallback(nullptr);
     EXPECT_FLOAT_EQ(data()->getBombPercentage(), 0.0f);
     step();
-    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 0.0f);
+    EXPECT_FLOAT_EQ(layer()->getHud().bombGauge->getPercentage(), 0.0f);
 }
 
 TEST_F(HudTest, BombGaugeFreezesOnceTheLandingBegins) {
@@ -60,10 +60,10 @@ TEST_F(HudTest, BombGaugeFreezesOnceTheLandingBegins) {
     data()->setLevelClear(true);
     step();
     ASSERT_EQ(layer()->getBattleState(), CGameLayer::kStateApproach);
-    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 10.0f);
+    EXPECT_FLOAT_EQ(layer()->getHud().bombGauge->getPercentage(), 10.0f);
     for (int i = 0; i < 20; ++i) data()->addBombPercentage();
     step();
-    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 10.0f);
+    EXPECT_FLOAT_EQ(layer()->getHud().bombGauge->getPercentage(), 10.0f);
 }
 
 TEST_F(HudTest, RunSummaryCarriesTheBattleFiguresWhileTheBattleRuns) {

@@ -19,10 +19,10 @@ TEST_F(LivesTest, NewBattleStartsEmptyWithTwoLivesShown) {
     EXPECT_EQ(data()->getRocket(), 0);
     EXPECT_EQ(data()->getBombPercentage(), 0.0f);
     EXPECT_EQ(data()->getHoldItem(), ITEM_NONE);
-    EXPECT_EQ(labelText(layer()->getLifeLabel()), "2");
-    EXPECT_EQ(labelText(layer()->getRocketLabel()), " 0");
-    EXPECT_EQ(labelText(layer()->getScoreLabel()), "0000000");
-    EXPECT_FALSE(layer()->getHoldItemIcon()->isVisible());
+    EXPECT_EQ(labelText(layer()->getHud().lifeLabel), "2");
+    EXPECT_EQ(labelText(layer()->getHud().rocketLabel), " 0");
+    EXPECT_EQ(labelText(layer()->getHud().scoreLabel), "0000000");
+    EXPECT_FALSE(layer()->getHud().holdItemIcon->isVisible());
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateBattle);
     EXPECT_EQ(player()->getTag(), CPlayerSprite::kEntityTag);
     EXPECT_EQ(player()->getZOrder(), battle_depth::kPlayer);
@@ -31,28 +31,28 @@ TEST_F(LivesTest, NewBattleStartsEmptyWithTwoLivesShown) {
 TEST_F(LivesTest, HudRefreshShowsTwoDigitRocketsScoreAndGauge) {
     startBattle();
     step();
-    EXPECT_EQ(labelText(layer()->getRocketLabel()), "00");
+    EXPECT_EQ(labelText(layer()->getHud().rocketLabel), "00");
     data()->addRocket(3);
     data()->addScore(1234);
     for (int i = 0; i < 7; ++i) data()->addBombPercentage();
     step();
-    EXPECT_EQ(labelText(layer()->getRocketLabel()), "03");
-    EXPECT_EQ(labelText(layer()->getScoreLabel()), "0001234");
-    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), 3.5f);
+    EXPECT_EQ(labelText(layer()->getHud().rocketLabel), "03");
+    EXPECT_EQ(labelText(layer()->getHud().scoreLabel), "0001234");
+    EXPECT_FLOAT_EQ(layer()->getHud().bombGauge->getPercentage(), 3.5f);
 }
 
 TEST_F(LivesTest, LivesLabelFollowsOnlyInBattleAndBossFight) {
     startBattle();
     data()->addLife(1);
     step();
-    EXPECT_EQ(labelText(layer()->getLifeLabel()), "3");
+    EXPECT_EQ(labelText(layer()->getHud().lifeLabel), "3");
 
     data()->setLevelClear(true);  // the boss is beaten: the approach begins
     step();
     ASSERT_EQ(layer()->getBattleState(), CGameLayer::kStateApproach);
     data()->addLife(1);
     step(5);
-    EXPECT_EQ(labelText(layer()->getLifeLabel()), "3");
+    EXPECT_EQ(labelText(layer()->getHud().lifeLabel), "3");
 }
 
 TEST_F(LivesTest, LosingAPlaneWithLivesLeftKeepsScoreAndClockAndBringsANewPlane) {
@@ -73,7 +73,7 @@ TEST_F(LivesTest, LosingAPlaneWithLivesLeftKeepsScoreAndClockAndBringsANewPlane)
     EXPECT_EQ(data()->getCurScore(), 500);
     EXPECT_EQ(data()->getRocket(), 0);
     EXPECT_EQ(data()->getLife(), 1);
-    EXPECT_EQ(labelText(layer()->getLifeLabel()), "1");
+    EXPECT_EQ(labelText(layer()->getHud().lifeLabel), "1");
     EXPECT_GT(layer()->getBattleClock(), clockAtLoss);
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateBattle);
 
@@ -91,13 +91,13 @@ TEST_F(LivesTest, LosingTheLastPlaneOpensTheFailurePanelWithEverythingStopped) {
 
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
     EXPECT_TRUE(vx::Director::shared().isPaused());
-    EXPECT_TRUE(layer()->getResultPanel()->isVisible());
-    EXPECT_TRUE(layer()->getTouchBackItem()->isVisible());
-    EXPECT_FALSE(layer()->getPauseItem()->isVisible());
-    EXPECT_FALSE(layer()->getPauseItem()->isEnabled());
-    EXPECT_FALSE(layer()->getBombItem()->isEnabled());
-    EXPECT_TRUE(
-        layer()->getResultTitle()->isFrameDisplayed(vx::FrameCache::shared().frame("EN_FailScoreTitle.png")));
+    EXPECT_TRUE(layer()->getResult().panel->isVisible());
+    EXPECT_TRUE(layer()->getResult().touchBackItem->isVisible());
+    EXPECT_FALSE(layer()->getHud().pauseItem->isVisible());
+    EXPECT_FALSE(layer()->getHud().pauseItem->isEnabled());
+    EXPECT_FALSE(layer()->getHud().bombItem->isEnabled());
+    EXPECT_TRUE(layer()->getResult().title->isFrameDisplayed(
+        vx::FrameCache::shared().frame("EN_FailScoreTitle.png")));
 
     const float clock = layer()->getBattleClock();
     const vx::Vec2 map = layer()->getMapTiles()[0]->getPosition();
@@ -118,7 +118,7 @@ TEST_F(LivesTest, LastPlaneFinishingAfterTheBossFellStillEndsInTheFailurePanel) 
     step(60);
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
     EXPECT_EQ(layer()->getAirport(), nullptr);
-    EXPECT_TRUE(layer()->getResultPanel()->isVisible());
+    EXPECT_TRUE(layer()->getResult().panel->isVisible());
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(PlayerTest, DifficultyTakesAwayUpToHalfTheLife) {
     startBattle();
     EXPECT_EQ(player()->getCreatedData().hp, 50);
     step();
-    EXPECT_FLOAT_EQ(layer()->getHpBar()->getPercentage(), 100.0f);
+    EXPECT_FLOAT_EQ(layer()->getHud().hpBar->getPercentage(), 100.0f);
 }
 
 TEST_F(PlayerTest, EntryIgnoresTargetsAndHitsThenTheLaneStaysUntilTheNextTouch) {

@@ -32,11 +32,11 @@ class ResultTest : public BattleTest {
     // The pause panel is up and everything stands still, exactly as after the back key.
     void expectPausePanel() {
         EXPECT_TRUE(vx::Director::shared().isPaused());
-        EXPECT_TRUE(layer()->getPausePanel()->isVisible());
-        EXPECT_TRUE(layer()->getContinueItem()->isVisible());
-        EXPECT_TRUE(layer()->getBackMainItem()->isVisible());
-        EXPECT_FALSE(layer()->getPauseItem()->isEnabled());
-        EXPECT_FALSE(layer()->getBombItem()->isEnabled());
+        EXPECT_TRUE(layer()->getHud().pausePanel->isVisible());
+        EXPECT_TRUE(layer()->getHud().continueItem->isVisible());
+        EXPECT_TRUE(layer()->getHud().backMainItem->isVisible());
+        EXPECT_FALSE(layer()->getHud().pauseItem->isEnabled());
+        EXPECT_FALSE(layer()->getHud().bombItem->isEnabled());
         EXPECT_TRUE(audio().isMusicPaused());
     }
 };
@@ -52,9 +52,9 @@ TEST_F(ResultTest, BackKeyPausesThenContinuesWithTheMusic) {
 
     backKey();
     EXPECT_FALSE(vx::Director::shared().isPaused());
-    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
-    EXPECT_TRUE(layer()->getPauseItem()->isEnabled());
-    EXPECT_TRUE(layer()->getBombItem()->isEnabled());
+    EXPECT_FALSE(layer()->getHud().pausePanel->isVisible());
+    EXPECT_TRUE(layer()->getHud().pauseItem->isEnabled());
+    EXPECT_TRUE(layer()->getHud().bombItem->isEnabled());
     EXPECT_FALSE(audio().isMusicPaused());
     EXPECT_EQ(audio().currentMusic(), "sounds/Level01.ogg");
     step();
@@ -71,16 +71,16 @@ TEST_F(ResultTest, OnScreenButtonsPauseContinueAndFireTheBomb) {
         vx::InputDispatcher::shared().touchBegan(7, at);
         vx::InputDispatcher::shared().touchEnded(7, at);
     };
-    press(layer()->getPauseItem());
+    press(layer()->getHud().pauseItem);
     ASSERT_TRUE(vx::Director::shared().isPaused());
-    EXPECT_TRUE(layer()->getBackMainItem()->isVisible());
-    press(layer()->getContinueItem());
+    EXPECT_TRUE(layer()->getHud().backMainItem->isVisible());
+    press(layer()->getHud().continueItem);
     EXPECT_FALSE(vx::Director::shared().isPaused());
-    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+    EXPECT_FALSE(layer()->getHud().pausePanel->isVisible());
 
     for (int i = 0; i < 200; ++i) data()->addBombPercentage();
     step();
-    press(layer()->getBombItem());
+    press(layer()->getHud().bombItem);
     EXPECT_EQ(data()->getBombPercentage(), 0.0f);
 }
 
@@ -120,8 +120,8 @@ TEST_F(ResultTest, ClearedLevelLandsCountsTheRewardAndStoresIt) {
     EXPECT_NEAR(player()->getPositionY(), airportY + layer()->getAirport()->getContentSize().height * 0.25f,
                 1e-3f);
     EXPECT_FLOAT_EQ(player()->getScale(), 0.5f);
-    EXPECT_EQ(labelText(layer()->getPercentLabel()), "090");
-    EXPECT_EQ(labelText(layer()->getKillLabels()[0]), "009/010");
+    EXPECT_EQ(labelText(layer()->getResult().percentLabel), "090");
+    EXPECT_EQ(labelText(layer()->getResult().killLabels[0]), "009/010");
     EXPECT_EQ(data()->getCurRewardScore(), 90);
 
     ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateFinished; }, 60 * 5));
@@ -174,13 +174,13 @@ TEST_P(StarTest, OneStarPerTwentyPercent) {
     for (int i = 0; i < c.spawned; ++i) data()->addAirScore(ENEMY_FIGHTER_2);
     for (int i = 0; i < c.destroyed; ++i) data()->addDesAirScore(ENEMY_FIGHTER_2);
     layer()->scoreCurLevel();
-    EXPECT_EQ(labelText(layer()->getPercentLabel()), c.percent);
+    EXPECT_EQ(labelText(layer()->getResult().percentLabel), c.percent);
     int shown = 0;
-    for (const vx::Sprite* star : layer()->getResultStars()) shown += star->isVisible();
+    for (const vx::Sprite* star : layer()->getResult().stars) shown += star->isVisible();
     EXPECT_EQ(shown, c.stars);
-    for (int i = 0; i < c.stars; ++i) EXPECT_TRUE(layer()->getResultStars()[i]->isVisible()) << "star " << i;
+    for (int i = 0; i < c.stars; ++i) EXPECT_TRUE(layer()->getResult().stars[i]->isVisible()) << "star " << i;
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
-    EXPECT_TRUE(layer()->getResultPanel()->isVisible());
+    EXPECT_TRUE(layer()->getResult().panel->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Percentages, StarTest,
@@ -191,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Percentages, StarTest,
 
 TEST_F(ResultTest, AllStarsStartHiddenAndTheEnglishPicturesAreUsed) {
     startBattle();
-    for (const vx::Sprite* star : layer()->getResultStars()) EXPECT_FALSE(star->isVisible());
-    EXPECT_FALSE(layer()->getResultPanel()->isVisible());
+    for (const vx::Sprite* star : layer()->getResult().stars) EXPECT_FALSE(star->isVisible());
+    EXPECT_FALSE(layer()->getResult().panel->isVisible());
     EXPECT_TRUE(
-        layer()->getResultTitle()->isFrameDisplayed(vx::FrameCache::shared().frame("EN_ScoreTitle.png")));
+        layer()->getResult().title->isFrameDisplayed(vx::FrameCache::shared().frame("EN_ScoreTitle.png")));
 }
 
 struct LeaveCase {
@@ -252,7 +252,7 @@ TEST_F(ResultTest, ComingBackDuringAFightOrTheLandingOpensThePausePanel) {
     EXPECT_EQ(player()->getPosition(), at);
     backKey();
     EXPECT_FALSE(vx::Director::shared().isPaused());
-    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+    EXPECT_FALSE(layer()->getHud().pausePanel->isVisible());
 
     data()->setLevelClear(true);
     ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateLanding; }, 60 * 30));
@@ -274,8 +274,8 @@ TEST_F(ResultTest, ComingBackLeavesAPausedBattleAndTheResultPanelAsTheyAre) {
     clearLevel();
     comeBack();
     EXPECT_FALSE(vx::Director::shared().isPaused());
-    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
-    EXPECT_TRUE(layer()->getTouchBackItem()->isVisible());
+    EXPECT_FALSE(layer()->getHud().pausePanel->isVisible());
+    EXPECT_TRUE(layer()->getResult().touchBackItem->isVisible());
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
     EXPECT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateFinished; }, 60 * 5))
         << "the reward goes on counting";
@@ -297,12 +297,12 @@ TEST_F(ResultTest, BossFallingWhileTheLastPlaneExplodesIsAFailure) {
     ASSERT_TRUE(stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateResult; }, 600));
 
     EXPECT_TRUE(vx::Director::shared().isPaused());
-    EXPECT_TRUE(
-        layer()->getResultTitle()->isFrameDisplayed(vx::FrameCache::shared().frame("EN_FailScoreTitle.png")));
+    EXPECT_TRUE(layer()->getResult().title->isFrameDisplayed(
+        vx::FrameCache::shared().frame("EN_FailScoreTitle.png")));
     EXPECT_EQ(data()->getCurRewardScore(), 0);
     EXPECT_EQ(data()->getCurRewardPoint(), 0);
     comeBack();
-    EXPECT_FALSE(layer()->getPausePanel()->isVisible()) << "the failure panel stays";
+    EXPECT_FALSE(layer()->getHud().pausePanel->isVisible()) << "the failure panel stays";
 
     backKey();
     step();

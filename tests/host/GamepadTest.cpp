@@ -190,14 +190,14 @@ TEST_F(GamepadTest, InABattleUnderTouchControlTheStickMovesThePlaneAsAFingerWoul
 
     // B pauses; on the pause panel the stick works the pointer, and A on "continue" goes on.
     press(SDL_CONTROLLER_BUTTON_B);
-    ASSERT_TRUE(layer()->getPausePanel()->isVisible());
+    ASSERT_TRUE(layer()->getHud().pausePanel->isVisible());
     frame();
     EXPECT_EQ(pad().mode(), GamepadInput::Mode::Pointer);
     EXPECT_TRUE(pad().isPointerShown());
-    pointTo(layer()->getContinueItem()->worldRect().center());
+    pointTo(layer()->getHud().continueItem->worldRect().center());
     EXPECT_EQ(player()->getPosition(), held) << "the paused plane does not follow the stick";
     press(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(layer()->getPausePanel()->isVisible());
+    EXPECT_FALSE(layer()->getHud().pausePanel->isVisible());
     EXPECT_FALSE(vx::Director::shared().isPaused());
 }
 

@@ -41,7 +41,7 @@ TEST_P(BombButtonTest, OnlyAFullGaugeReleasesTheSalvo) {
     step(58);  // the tenth bomb leaves 0.9 s after the first; the first lives 1.3 s
     EXPECT_EQ(bombsOn(layer()), c.bombs);
     EXPECT_FLOAT_EQ(data()->getBombPercentage(), c.bombs ? 0.0f : before);
-    EXPECT_FLOAT_EQ(layer()->getBombGauge()->getPercentage(), c.bombs ? 0.0f : before);
+    EXPECT_FLOAT_EQ(layer()->getHud().bombGauge->getPercentage(), c.bombs ? 0.0f : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gauge, BombButtonTest,
@@ -63,7 +63,7 @@ TEST_F(BattleTest, TwoPressesInOneFrameReleaseOneSalvo) {
 
 TEST_F(BattleTest, TheHeldItemIconKeepsItsPictureForOtherKindsAndHidesForNone) {
     startBattle(1);
-    vx::Sprite* icon = layer()->getHoldItemIcon();
+    vx::Sprite* icon = layer()->getHud().holdItemIcon;
     step();
     EXPECT_FALSE(icon->isVisible());
 

@@ -53,7 +53,7 @@ void BattleReader::read(const CGameLayer& layer, BattleView& view) {
         view.plane = plane->getPosition();
         view.planeStep = static_cast<float>(plane->getLiveData().speed) / 60.0f;
     }
-    if (const vx::MenuItem* bomb = layer.getBombItem()) {
+    if (const vx::MenuItem* bomb = layer.getHud().bombItem) {
         const vx::Size size = bomb->getContentSize();
         view.bombButton = bomb->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
     }
