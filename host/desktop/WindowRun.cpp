@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -306,6 +307,7 @@ int Window::run() {
     long frame = 0;
     ReplayRun& replay = session_.replay();
     ScriptPlayer player(replay.script());
+    std::optional<int> verdict;
 
     while (!quit_ && !director.hasEnded()) {
         const auto frameStart = Clock::now();
@@ -353,6 +355,8 @@ int Window::run() {
             session_.afterStep(++frame);
         }
         if (director.hasEnded()) break;
+        // A watched replay gives its verdict the moment it ends; the window stays until closed.
+        if (session_.replayStopped() && !verdict) verdict = replay.finish(frame);
 
         drawFrame();
         cost_.frameDrawn(frame);
@@ -370,7 +374,7 @@ int Window::run() {
     if (options_.timings) cost_.report();
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
-    const int code = replay.finish(frame);
+    const int code = verdict ? *verdict : replay.finish(frame);
     hostShutdown();
     vx::Store::shared().flush();
     rememberWindowed();
