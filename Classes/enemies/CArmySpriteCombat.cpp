@@ -88,8 +88,7 @@ void CArmySprite::underAttack(int damage) {
 }
 
 void CArmySprite::runEffect() {
-    effectSprite->runAction(vx::sequence(frameAnimation("Explode02_%02d.png", kExplodeFrameTime),
-                                         vx::callFunc(this, &CArmySprite::removeSelf)));
+    explodeThen(effectSprite, "Explode02_%02d.png", kExplodeFrameTime, this, &CArmySprite::removeSelf);
 }
 
 // The wreck rolls on and is removed once it has left the screen.

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kSmallFighterKinds = 4;  // kinds below this gain hit points with the level
 constexpr int kPerLevelGain = 2;
-constexpr float kShadowScale = 0.8f;
-constexpr int kShadowDepth = battle_depth::kShadow;
 constexpr float kHudStripHeight = 60.0f;  // an enemy under the HUD strip cannot be hit yet
 
 const vx::Vec2 kCentre{CEnemySprite::kWidth * 0.5f, CEnemySprite::kHeight * 0.5f};
@@ -94,26 +92,16 @@ void CEnemySprite::onExit() {
 }
 
 void CEnemySprite::createShadow() {
-    vx::Node* parent = getParent();
-    if (shadow || !parent) return;
-    vx::Sprite* sprite =
-        vx::Sprite::createOrEmpty(flyData.attitude == ATTITUDE_MINE ? "Shadow_Mine.png" : "Shadow.png");
-    sprite->setScale(kShadowScale);
-    shadow = sprite;
-    updateShadow();
-    parent->addChild(sprite, kShadowDepth);
+    ::createShadow(shadow, *this, flyData.attitude == ATTITUDE_MINE ? "Shadow_Mine.png" : "Shadow.png",
+                   kWidth);
 }
 
 void CEnemySprite::updateShadow() {
-    vx::Sprite* sprite = shadow.get();
-    if (!sprite) return;
-    sprite->setRotation(getRotation());
-    sprite->setPosition(boundingBox().origin + vx::Vec2{kWidth, 0.0f});
+    followUnit(shadow, *this, kWidth);
 }
 
 void CEnemySprite::removeShadow() {
-    if (vx::Sprite* sprite = shadow.get()) sprite->removeFromParent(true);
-    shadow.reset();
+    ::removeShadow(shadow);
 }
 
 void CEnemySprite::enemyUpdate(float dt) {

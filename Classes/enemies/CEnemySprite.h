@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "projectiles/HitFlash.h"
+#include "enemies/GroundShadow.h"
 
 // Every enemy aeroplane except the helicopters: the four small fighters, the mine layer, the gunship
 // and the floating mine. It flies one of twenty scripted paths, fires by its weapon, rams the
@@ -81,7 +82,7 @@ class CEnemySprite : public vx::Node {
     vx::Sprite* effectSprite = nullptr;
     int curFrame = 0;  // always a valid index while there are frames
     int state = kConstructed;
-    vx::WeakRef<vx::Sprite> shadow;  // lives in the parent, not in the enemy
+    GroundShadow shadow;
     HitFlash flash;
     float fireInterval = 0.0f;
     float fireTimer = 3.0f;

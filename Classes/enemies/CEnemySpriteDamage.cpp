@@ -47,8 +47,7 @@ void CEnemySprite::die(vx::Vec2 popupAnchor) {
 }
 
 void CEnemySprite::runEffect() {
-    effectSprite->runAction(vx::sequence(frameAnimation("Explode01_%02d.png", kExplodeFrameTime),
-                                         vx::callFunc(this, &CEnemySprite::removeSelf)));
+    explodeThen(effectSprite, "Explode01_%02d.png", kExplodeFrameTime, this, &CEnemySprite::removeSelf);
 }
 
 void CEnemySprite::removeSelf() {

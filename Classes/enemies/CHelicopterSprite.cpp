@@ -26,8 +26,6 @@ constexpr float kClimbTime = 1.5f;
 constexpr int kLastCycle = 3;
 constexpr float kRotorTurnRate = 180.0f;  // degrees per second
 constexpr float kRotorHeight = 0.36f;     // of the body, from its bottom
-constexpr float kShadowScale = 0.8f;
-constexpr int kShadowDepth = battle_depth::kShadow;
 constexpr float kHudStripHeight =
     battle_roster::kHudStripHeight;  // a helicopter under the HUD strip cannot be hit
 
@@ -93,25 +91,15 @@ void CHelicopterSprite::onExit() {
 }
 
 void CHelicopterSprite::createShadow() {
-    vx::Node* parent = getParent();
-    if (shadow || !parent) return;
-    vx::Sprite* sprite = vx::Sprite::createOrEmpty("Shadow_H.png");
-    sprite->setScale(kShadowScale);
-    shadow = sprite;
-    updateShadow();
-    parent->addChild(sprite, kShadowDepth);
+    ::createShadow(shadow, *this, "Shadow_H.png", kWidth);
 }
 
 void CHelicopterSprite::updateShadow() {
-    vx::Sprite* sprite = shadow.get();
-    if (!sprite) return;
-    sprite->setRotation(getRotation());
-    sprite->setPosition(boundingBox().origin + vx::Vec2{kWidth, 0.0f});
+    followUnit(shadow, *this, kWidth);
 }
 
 void CHelicopterSprite::removeShadow() {
-    if (vx::Sprite* sprite = shadow.get()) sprite->removeFromParent(true);
-    shadow.reset();
+    ::removeShadow(shadow);
 }
 
 void CHelicopterSprite::nextAction() {

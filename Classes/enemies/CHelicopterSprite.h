@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "projectiles/HitFlash.h"
+#include "enemies/GroundShadow.h"
 
 // The helicopter gunship: drops into the screen, turns to face the player's plane and fires a few
 // times, then turns about and flies back up and away. Touching it costs the plane dearly on every
@@ -78,7 +79,7 @@ class CHelicopterSprite : public vx::Node {
     vx::Sprite* propellerSprite = nullptr;  // a child of the body
     vx::Sprite* effectSprite = nullptr;
     int state = kConstructed;
-    vx::WeakRef<vx::Sprite> shadow;  // lives in the parent, not in the helicopter
+    GroundShadow shadow;
     HitFlash flash;
     float shotDelay = 0.25f;
     FLY_DATA flyData;

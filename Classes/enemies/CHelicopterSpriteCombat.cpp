@@ -88,8 +88,7 @@ void CHelicopterSprite::die() {
 }
 
 void CHelicopterSprite::runEffect() {
-    effectSprite->runAction(vx::sequence(frameAnimation("Explode01_%02d.png", kExplodeFrameTime),
-                                         vx::callFunc(this, &CHelicopterSprite::removeSelf)));
+    explodeThen(effectSprite, "Explode01_%02d.png", kExplodeFrameTime, this, &CHelicopterSprite::removeSelf);
 }
 
 void CHelicopterSprite::removeSelf() {

@@ -64,17 +64,8 @@ float guardTime(const CPlayerSprite& plane) {
 // One of the item weapons' shots: a player bullet at `from`, added to the plane's parent.
 void fireItemShot(const CPlayerSprite& plane, BULLET_KINDS kind, float speed, vx::Vec2 direction, int damage,
                   vx::Vec2 from) {
-    vx::Node* layer = plane.getParent();
-    if (!layer) return;
-    BULLET_DATA data;
-    data.kind = kind;
-    data.speed = speed;
-    data.direction = direction;
-    data.damage = damage;
-    CBullet* bullet = CBullet::createBullet(CBullet::kPlayerTag, data, kind);
-    if (!bullet) return;
-    bullet->setPosition(from);
-    layer->addChild(bullet, kBulletDepth);
+    CBullet::launch(plane.getParent(), CBullet::kPlayerTag, kind, speed, direction, damage, from,
+                    kBulletDepth);
 }
 
 bool hasRocketTarget(const vx::Node* layer) {

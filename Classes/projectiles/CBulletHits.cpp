@@ -1,9 +1,9 @@
-#include "projectiles/BattleIndex.h"
 #include "data/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
 #include "player/CPlayerSprite.h"
+#include "projectiles/BattleIndex.h"
 #include "projectiles/CBullet.h"
 #include "projectiles/FrameAnimation.h"
 #include "projectiles/HitTargets.h"
@@ -117,6 +117,5 @@ void CBullet::runEffect() {
         removeSelf();
         return;
     }
-    effectSprite->runAction(vx::sequence(frameAnimation("Explode01_%02d.png", kRocketExplodeFrameTime),
-                                         vx::callFunc(this, &CBullet::removeSelf)));
+    explodeThen(effectSprite, "Explode01_%02d.png", kRocketExplodeFrameTime, this, &CBullet::removeSelf);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/Node.h"
 
 // The numbered frames of `format` ("Explode01_%02d.png": 01, 02, ... up to 32, ending at the first
 // name the frame cache lacks). `restoreFirst` shows the sprite's earlier frame at the end.
@@ -11,6 +12,13 @@ vx::Animation numberedAnimation(const char* format, float delayPerFrame, bool re
 // One pass of those frames. With no frame at all the action ends at once, so the steps after it in a
 // sequence still run.
 vx::ActionPtr frameAnimation(const char* format, float delayPerFrame, bool restoreFirst = true);
+
+// How an enemy, a helicopter, a ground unit or a shot-down rocket ends: the explosion `format` plays
+// once on `effect`, then (owner->*finish)() runs.
+template <class T>
+void explodeThen(vx::Node* effect, const char* format, float frameTime, T* owner, void (T::*finish)()) {
+    effect->runAction(vx::sequence(frameAnimation(format, frameTime), vx::callFunc(owner, finish)));
+}
 
 // The frames played over and over; null when there are none (a loop of nothing would never yield).
 vx::ActionPtr loopedFrameAnimation(const char* format, float delayPerFrame);
