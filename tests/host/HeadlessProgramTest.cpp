@@ -218,8 +218,8 @@ TEST_F(HeadlessProgram, ASecondGameOnOneProfilePlaysWithoutSavingAndSigtermLoses
     ASSERT_GE(first, 0);
     if (first == 0) {
         const std::string out = (dir_ / "first.out").string(), err = (dir_ / "first.err").string();
-        std::freopen(out.c_str(), "w", stdout);
-        std::freopen(err.c_str(), "w", stderr);
+        // The child may only exec or leave: without its output files there is no run to judge.
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(126);
         const std::string program = std::string(VX_TEST_BIN_DIR) + "/vantorix";
         ::execl(program.c_str(), program.c_str(), "--headless", "--frames", "100000000", "--battle", "3",
                 "--plane", "0", "--profile", profilePath.c_str(), static_cast<char*>(nullptr));
