@@ -10,7 +10,8 @@
 #
 # --threads sets the software GL's worker count (LP_NUM_THREADS) for both programs, to measure its
 # effect; a player's machine decides that itself, so the game is never tuned to it.
-# Needs a built build/bin/vantorix (VX_BUILD names another build folder). Installs Xvfb, xdotool and
+# Needs a built build/bin/vantorix (VX_BUILD names another build folder); VX_RENDERER (gles or sdl)
+# picks the game's renderer, else it draws with its window default. Installs Xvfb, xdotool and
 # chromium-bsu with apt-get when they are missing: they serve this benchmark only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -103,11 +104,13 @@ run() {
   wait "$pid" || true
 }
 
+renderer=()
+[ -n "${VX_RENDERER:-}" ] && renderer=(--renderer "$VX_RENDERER")
 cases=(game-battle game-nofill game-menu peer-battle peer-nofill)
 for round in $(seq 1 "$runs"); do
-  run game-battle 0 "$game" --battle 0 --plane 0 --seed 1 --profile "$work/battle.xml"
-  run game-nofill 1 "$game" --battle 0 --plane 0 --seed 1 --profile "$work/nofill.xml"
-  run game-menu 0 "$game" --seed 1 --profile "$work/menu.xml"
+  run game-battle 0 "$game" "${renderer[@]}" --battle 0 --plane 0 --seed 1 --profile "$work/battle.xml"
+  run game-nofill 1 "$game" "${renderer[@]}" --battle 0 --plane 0 --seed 1 --profile "$work/nofill.xml"
+  run game-menu 0 "$game" "${renderer[@]}" --seed 1 --profile "$work/menu.xml"
   run peer-battle 0 "$peer" -na -w -v 1
   run peer-nofill 1 "$peer" -na -w -v 1
 done
@@ -117,7 +120,7 @@ median() {
   cat "$work/$2".* | awk -v c="$1" 'NF >= 3 { print $c }' | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'
 }
 echo "bench/window.sh: ${runs} runs of ${seconds} s each, medians; load average $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "renderer: SDL's default (\"${SDL_RENDER_DRIVER:-opengl}\") on $(glxinfo -B 2>/dev/null | awk -F': ' '/OpenGL renderer/ { print $2 }' || echo 'Mesa llvmpipe'); software GL threads: ${LP_NUM_THREADS:-Mesa default for $(nproc) cores}"
+echo "game renderer: ${VX_RENDERER:-its window default}, on Mesa llvmpipe; software GL threads: ${LP_NUM_THREADS:-Mesa default for $(nproc) cores}"
 printf '%-34s %14s %8s %14s\n' case "CPU/frame ms" fps "peak MB"
 for c in "${cases[@]}"; do
   printf '%-34s %14s %8s %14s\n' "$c" "$(median 1 "$c")" "$(median 2 "$c")" "$(median 3 "$c")"
