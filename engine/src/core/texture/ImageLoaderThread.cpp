@@ -4,9 +4,10 @@
 
 namespace vx {
 
-// Decoding is all CPU: a few cores pay, more only contend with the frame loop and each other.
+// Two decoders roughly halve start-up; more hardly shorten it further (the main thread takes the
+// pictures in queue order, one delivery a frame) but pile decoded atlases up in memory meanwhile.
 std::size_t ImageLoaderThread::workerLimit() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 2);
 }
 
 ImageLoaderThread::~ImageLoaderThread() {

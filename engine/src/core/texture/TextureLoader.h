@@ -14,7 +14,7 @@
 
 namespace vx {
 
-// Decodes queued pictures on a few background threads (start-up's 14 atlases decode side by side).
+// Decodes queued pictures on up to two background threads (start-up's atlases decode side by side).
 // Its results are handed back to the main thread only through takeFinished(); the loader never
 // touches the texture cache itself, and the cache completes the pictures in the order they were
 // queued, whichever finished first.
@@ -53,7 +53,7 @@ class ImageLoaderThread {
     std::vector<Result> finished_;
     int busy_ = 0;  // workers decoding now
     bool stopping_ = false;
-    std::vector<std::thread> workers_;  // started as work arrives, at most kWorkers
+    std::vector<std::thread> workers_;  // started as work arrives, at most workerLimit()
 };
 
 // The asynchronous side of the texture cache; everything but `thread` is main-thread only.
