@@ -13,4 +13,10 @@ final class OffscreenGl {
     static native void destroy();
     /** A fresh context of the same size, current on the calling thread; null, or why not. */
     static native String recreate();
+    /** Ends a frame, as GLSurfaceView swaps buffers after each onDrawFrame. */
+    static native void swap();
+    /** The share of the framebuffer's pixels that are not black: 0 when nothing was drawn. */
+    static native double litFraction();
+    /** Writes the framebuffer as a PNG; false when it could not. */
+    static native boolean savePng(String path);
 }

@@ -38,7 +38,9 @@ public final class Scenarios {
     }
 
     public static void main(String[] args) throws Exception {
+        long loading = System.nanoTime();
         System.loadLibrary("vantorix");
+        System.out.printf("library load: %.1f ms%n", (System.nanoTime() - loading) / 1e6);
         System.loadLibrary("vxjvmgl");
         Scenarios s = new Scenarios(args);
         // A fresh folder: nothing a previous run left (a profile above all) may pass for this run's.
@@ -58,6 +60,7 @@ public final class Scenarios {
             case "back_exit": s.backExit(); break;
             case "missing_host_method": s.missingHostMethod(); break;
             case "zip_content": s.zipContent(); break;
+            case "battle_minute": s.battleMinute(); break;  // a measurement, not a check
             default: throw new IllegalArgumentException("no scenario " + args[0]);
         }
         System.out.println(args[0] + ": passed");
@@ -99,10 +102,21 @@ public final class Scenarios {
     static int stepToMenu() {
         for (int steps = 0; steps < 1200; ++steps) {
             if ("CMainUIScene".equals(field("scene")) && "false".equals(field("inTransition"))) return steps;
-            nativeRenderSteps(1);
+            steps(1);
         }
         check(false, "the main menu within 20 s of game time");
         return -1;
+    }
+
+    /** Frames as GLSurfaceView draws them: the library's frame, then the swap. */
+    static void steps(int count) {
+        nativeRenderSteps(count);
+        OffscreenGl.swap();
+    }
+
+    static void render() {
+        nativeRender();
+        OffscreenGl.swap();
     }
 
     /** A phone pixel for a design point (480 x 800, origin bottom left) of a portrait screen. */
@@ -111,9 +125,9 @@ public final class Scenarios {
 
     static void tap(float designX, float designY) {
         nativeTouchDown(0, px(designX), py(designY));
-        nativeRenderSteps(2);
+        steps(2);
         nativeTouchUp(0, px(designX), py(designY));
-        nativeRenderSteps(2);
+        steps(2);
     }
 
     /** Runs `action` on another thread, as a phone's UI thread delivers, and waits for it. */
@@ -131,15 +145,19 @@ public final class Scenarios {
         // Real time, as a GLSurfaceView renders: loading runs beside the frames.
         while (!("CMainUIScene".equals(field("scene")) && "false".equals(field("inTransition")))) {
             check(System.nanoTime() - began < 30_000_000_000L, "the main menu within 30 s");
-            nativeRender();
+            render();
         }
         System.out.printf("first init to menu: %.0f ms (%d frames)%n", (System.nanoTime() - began) / 1e6,
                           (long) number("frames"));
         check(Files.exists(work.resolve("profile.xml")), "the profile appears at the given path");
+        // The library drew the menu with the GLES renderer into the host's context.
+        steps(1);
+        check(OffscreenGl.litFraction() > 0.5, "the menu is drawn into the host's context");
+        OffscreenGl.savePng(work.resolve("menu.png").toString());
         check(HostCalls.all().isEmpty(), "no host method called on the way");
         nativeShutdown();
         nativeShutdown();  // twice is safe
-        nativeRenderSteps(10);  // and nothing runs after it
+        steps(10);  // and nothing runs after it
     }
 
     void newPlayerFlow() throws IOException, InterruptedException {
@@ -168,7 +186,7 @@ public final class Scenarios {
             }
             // Lying flat, as the desktop run reports the device between tilts.
             nativeAccelerometer(0, 0, GRAVITY, frame * 16_666_667L);
-            nativeRenderSteps(1);
+            steps(1);
         }
         check("CMainUIScene".equals(field("scene")), "the flow ends on the main menu");
         nativeShutdown();  // stores the profile
@@ -192,11 +210,11 @@ public final class Scenarios {
         check("true".equals(field("musicPlaying")), "the menu's music plays");
         double before = number("frames");
         onUiThread(() -> nativePause());
-        nativeRenderSteps(30);
+        steps(30);
         check(number("frames") == before, "no step runs while paused");
         check("false".equals(field("musicPlaying")), "the music pauses");
         onUiThread(() -> nativeResume());
-        nativeRenderSteps(30);
+        steps(30);
         check(number("frames") == before + 30, "steps run again after the resume");
         check("true".equals(field("musicPlaying")), "the music resumes");
         check("CMainUIScene".equals(field("scene")), "the scene is unchanged");
@@ -214,7 +232,7 @@ public final class Scenarios {
         check(textures >= 14 && number("reloadedTextures") == textures, "every texture is reloaded");
         check(number("foregroundNotices") == 1, "event_come_to_foreground is seen once");
         System.out.printf("texture reload: %.1f ms for %d textures%n", number("reloadMs"), (long) textures);
-        nativeRenderSteps(10);
+        steps(10);
         check("CMainUIScene".equals(field("scene")) && screen.equals(field("menuScreen")), "the scene is unchanged");
     }
 
@@ -225,12 +243,12 @@ public final class Scenarios {
         nativeResize(HEIGHT, WIDTH);
         nativeTouchDown(1, HEIGHT / 2f, WIDTH / 4f);
         nativeTouchUp(1, HEIGHT / 2f, WIDTH / 4f);
-        nativeRenderSteps(1);
+        steps(1);
         check(number("lastTouchX") == 240 && number("lastTouchY") == 600, "a landscape touch maps onto the design area");
         nativeResize(WIDTH, HEIGHT);
         nativeTouchDown(1, px(120), py(200));
         nativeTouchUp(1, px(120), py(200));
-        nativeRenderSteps(1);
+        steps(1);
         check(Math.abs(number("lastTouchX") - 120) < 0.01 && Math.abs(number("lastTouchY") - 200) < 0.01,
               "back in portrait the touch maps as before");
     }
@@ -256,11 +274,11 @@ public final class Scenarios {
         double before = number("frames");
         int steps = 0;
         while (ui.isAlive()) {
-            nativeRenderSteps(1);
+            steps(1);
             ++steps;
         }
         ui.join();
-        nativeRenderSteps(1);
+        steps(1);
         check(number("frames") == before + steps + 1, "every render ran its step");
         check("CMainUIScene".equals(field("scene")) && "false".equals(field("ended")), "the menu is still up");
         check(Math.abs(number("lastTouchY") - (800 - 99 * 800f / HEIGHT)) < 20, "the touches arrived");
@@ -271,7 +289,7 @@ public final class Scenarios {
         stepToMenu();
         check(!nativeKeyDown(24), "the volume key stays the phone's");
         check(nativeKeyDown(4), "the back key is the game's");
-        nativeRenderSteps(2);
+        steps(2);
         check("exitDialog".equals(field("menuScreen")), "the back key opens the exit dialog");
         // Yes sits a quarter of the 380 x 230 dialog left of and below the screen centre.
         tap(240 - 95, 400 - 57.5f);
@@ -284,9 +302,46 @@ public final class Scenarios {
         stepToMenu();
         // New game, the carousel's first entry: the host lacks startGame.
         tap(240, 80);
-        nativeRenderSteps(10);
+        steps(10);
         check("CSelectScene".equals(field("scene")), "the plane selection follows the skipped call");
         check(HostCalls.all().isEmpty(), "nothing else was called in its place");
+    }
+
+    /** The new player's flow into a battle, then a minute of it; prints the process's memory. */
+    void battleMinute() throws IOException {
+        start(resources.toString());
+        List<String> lines = Files.readAllLines(Paths.get(args[3]));
+        int frame = 0;
+        for (String line : lines) {
+            String[] e = line.strip().split("\\s+");
+            if (e.length < 4 || e[0].startsWith("#")) continue;
+            int at = Integer.parseInt(e[0]);
+            if (at >= 700) break;  // the flow's pause comes after this
+            for (; frame < at; ++frame) steps(1);
+            float x = px(Float.parseFloat(e[2])), y = py(Float.parseFloat(e[3]));
+            if (e[1].equals("down")) nativeTouchDown(0, x, y);
+            if (e[1].equals("up")) nativeTouchUp(0, x, y);
+        }
+        for (; frame < 700; ++frame) steps(1);
+        check("CGameScene".equals(field("scene")), "the flow reached a battle");
+        long before = residentKb();
+        for (int i = 0; i < 3600; ++i) {
+            steps(1);
+            if (i % 30 == 0) {  // a finger wandering over the lower screen keeps the plane busy
+                nativeTouchDown(0, px(100 + (i * 7) % 280), py(150 + (i * 3) % 200));
+                nativeTouchUp(0, px(100 + (i * 7) % 280), py(150 + (i * 3) % 200));
+            }
+        }
+        System.out.printf("resident memory: %d kB entering the battle, %d kB after a minute of it (%s)%n", before,
+                          residentKb(), field("battleState"));
+        OffscreenGl.savePng(work.resolve("battle.png").toString());
+    }
+
+    static long residentKb() throws IOException {
+        for (String line : Files.readAllLines(Paths.get("/proc/self/status"))) {
+            if (line.startsWith("VmRSS:")) return Long.parseLong(line.replaceAll("[^0-9]", ""));
+        }
+        return -1;
     }
 
     void zipContent() throws IOException {
