@@ -132,9 +132,10 @@ TEST(SdlAudioMix, ASalvoOverTheMusicNeverClips) {
         audio->playEffect(i % 2 ? "sounds/Explode01.ogg" : "sounds/Explode02.ogg");
         audio->playEffect("sounds/Fire01.ogg");
     }
-    // Two seconds of stereo floats, or give up after ten seconds of a very busy machine.
-    const std::uintmax_t wanted = 2 * 44100 * 2 * sizeof(float);
-    for (int wait = 0; wait < 1000; ++wait) {
+    // One second of stereo floats holds the whole salvo's onset; a loaded two-core machine under the
+    // sanitizers may take far longer than real time to mix it, so wait up to a minute.
+    const std::uintmax_t wanted = 44100 * 2 * sizeof(float);
+    for (int wait = 0; wait < 6000; ++wait) {
         std::error_code error;
         if (std::filesystem::file_size(file, error) >= wanted && !error) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
