@@ -8,6 +8,7 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "MessageText.h"
 #include "StateHash.h"
 
 
@@ -180,10 +181,10 @@ ReplayRead parseReplay(std::string_view text, const std::string& expectedVersion
             r.battlePlane = static_cast<int>(plane);
         } else if (w[0] == "profile" && w.size() == 4) {
             Replay::ProfileEntry entry{w[1], {}};
-            if (!parseValue(w[2], w[3], entry.value)) return fail("\"" + w[2] + " " + w[3] + "\" is not a profile value");
+            if (!parseValue(w[2], w[3], entry.value)) return fail(quotedForMessage(w[2] + " " + w[3]) + " is not a profile value");
             r.profile.push_back(entry);
         } else {
-            return fail("unknown header line \"" + std::string(lines[i]) + "\"");
+            return fail("unknown header line " + quotedForMessage(lines[i]));
         }
     }
     if (!input) {
@@ -206,7 +207,7 @@ ReplayRead parseReplay(std::string_view text, const std::string& expectedVersion
             for (std::size_t k = 0; k < ownWords; ++k) own += (k ? " " : "") + w[k];
             digest.add(own);
             uint64_t expected = 0;
-            if (!parseHashText(word, expected)) return "\"" + word + "\" is not a digest";
+            if (!parseHashText(word, expected)) return quotedForMessage(word) + " is not a digest";
             if (digest.take() != expected) {
                 return "the lines from " + std::to_string(segmentStart) + " to here were changed after recording";
             }

@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                "10 background", "frame 10 is earlier than the frame before it, 900"},
         Damage{"not a replay at all", [](const std::string&) { return std::string("200 down 1 2\n"); }, "200",
                "not a Vantorix replay (it must start with \"vantorix-replay 1\")"},
+        // A word is quoted by its start only, however long the line.
+        Damage{"a huge header line",
+               [](const std::string& g) { return withLine(g, lineOf(g, "profile"), std::string(5000, 'h')); },
+               "hhhh", "unknown header line \"hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh...\""},
         Damage{"text after the end",
                [](const std::string& g) { return g + "1300 back\n"; }, "1300 back", "text after the \"end\" line"}),
     [](const testing::TestParamInfo<Damage>& info) {
