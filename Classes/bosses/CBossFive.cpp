@@ -1,8 +1,8 @@
 #include "bosses/CBossFive.h"
 
-#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
@@ -30,18 +30,11 @@ constexpr int kRocketDamage = 26;
 }  // namespace
 
 void CBossFive::onEnter() {
-    takeShape(kSize);
-    const float w = kSize.width;
     const float h = kSize.height;
     const float W = winSize.width;
     const float H = winSize.height;
 
-    buildParts(kLayout);
-    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kOverDepth);
-
-    hitPart = nullptr;
-    hp = stageHitPoints(kLayout.stages[0]);
-    escortTimer = 0.0f;
+    assemble(kLayout, kOverDepth);
     // From below the bottom-left corner across the screen, out at the top and back down.
     setPosition(0.0f, -h);
     setScale(1.5f);

@@ -1,8 +1,8 @@
 #include "bosses/CBossFour.h"
 
-#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -35,18 +35,11 @@ constexpr float kStreamInterval = 0.2f;
 }  // namespace
 
 void CBossFour::onEnter() {
-    takeShape(kSize);
-    const float w = kSize.width;
     const float h = kSize.height;
     const float W = winSize.width;
     const float H = winSize.height;
 
-    buildParts(kLayout);
-    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
-
-    hitPart = nullptr;
-    hp = stageHitPoints(kLayout.stages[0]);
-    escortTimer = 0.0f;
+    assemble(kLayout, kDepth);
     ringTimer = 0.0f;
     // From below the bottom-right corner across the screen, out at the top and back down.
     setPosition(W, -h);

@@ -57,11 +57,17 @@ int CBossFrame::stageHitPoints(const BossStage& stage) {
     return stageHitPoints(stage.campaignHP, stage.endlessBase);
 }
 
-void CBossFrame::buildParts(const BossLayout& table) {
+void CBossFrame::assemble(const BossLayout& table, int effectDepth) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize({table.width, table.height});
     layout = &table;
     parts = addBossParts(this, table);
     baseSprite = parts[0];
     if (baseSprite && table.hiddenBase) baseSprite->setVisible(false);
+    effectSprite = addEffectSprite(this, {table.width * 0.5f, table.height * 0.5f}, effectDepth);
+    hitPart = nullptr;
+    hp = stageHitPoints(table.stages[0]);
+    escortTimer = 0.0f;
 }
 
 void CBossFrame::startStage(std::size_t index) {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "data/BattleRoster.h"
 #include "bosses/BossLayout.h"
 #include "bosses/BossParts.h"
+#include "data/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "projectiles/HitFlash.h"
@@ -72,9 +72,11 @@ class CBossFrame : public vx::Node {
   protected:
     CBossFrame();  // a boss silences the level music as soon as it exists
 
-    // Adds every part of the boss's table; the base (part 0) becomes baseSprite, hidden where the
-    // table says so.
-    void buildParts(const BossLayout& table);
+    // The first steps of entering the scene, from the boss's table: anchored at its centre and as
+    // big as the table says, every part added (the base, part 0, becomes baseSprite, hidden where the
+    // table says so), the explosions' sprite at its centre at `effectDepth`, no hit part yet, stage
+    // one's hit points and the escort clock at 0.
+    void assemble(const BossLayout& table, int effectDepth);
     // Stage `index` (0 for stage one) of the table begins: its state and the part it is hit on.
     void startStage(std::size_t index);
 

@@ -1,8 +1,8 @@
 #include "bosses/CBossSeven.h"
 
-#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
@@ -30,14 +30,11 @@ vx::Vec2 droneOffset(int i) {
 }  // namespace
 
 void CBossSeven::onEnter() {
-    takeShape(kSize);
-    const float w = kSize.width;
-    const float h = kSize.height;
     const float W = winSize.width;
     const float H = winSize.height;
-    setPosition(W * 0.5f, -h * 0.5f);  // the whole boss just below the screen
+    setPosition(W * 0.5f, -kSize.height * 0.5f);  // the whole boss just below the screen
 
-    buildParts(kLayout);
+    assemble(kLayout, kEffectDepth);
     gunSprite = parts[1];
 
     // The formation rises with the boss and stops in the upper screen.
@@ -53,11 +50,7 @@ void CBossSeven::onEnter() {
             vx::sequence(vx::delay(3.0f), vx::moveTo(2.5f, rest + droneOffset(i)), vx::delay(3.0f)));
     }
 
-    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kEffectDepth);
-    hitPart = nullptr;
     fireTimer = 0.0f;
-    hp = stageHitPoints(kLayout.stages[0]);
-    escortTimer = 0.0f;
     runAction(vx::sequence(vx::delay(3.0f), vx::moveTo(2.5f, rest), vx::delay(3.0f),
                            vx::callFunc(this, &CBossSeven::bossCallback)));
 

@@ -1,8 +1,8 @@
 #include "bosses/CBossSix.h"
 
-#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
@@ -34,20 +34,14 @@ constexpr float kRingSpeed = 300.0f;
 }  // namespace
 
 void CBossSix::onEnter() {
-    takeShape(kSize);
     const float w = kSize.width;
     const float h = kSize.height;
     const float W = winSize.width;
     const float H = winSize.height;
 
-    buildParts(kLayout);
+    assemble(kLayout, kDepth);
     hitStrip = addEffectSprite(this, {w * 0.5f, h * 0.385f}, 0);
     hitStrip->setContentSize(kStripSize);
-    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
-
-    hitPart = nullptr;
-    hp = stageHitPoints(kLayout.stages[0]);
-    escortTimer = 0.0f;
     ringTimer = 0.0f;
     // A dive from above the top-right corner at two and a half times its size.
     setPosition(W, H + h - 70.0f);

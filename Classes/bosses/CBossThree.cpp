@@ -1,8 +1,8 @@
 #include "bosses/CBossThree.h"
 
-#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "projectiles/CBullet.h"
@@ -34,18 +34,11 @@ constexpr std::size_t kRightWing = 3;
 }  // namespace
 
 void CBossThree::onEnter() {
-    takeShape(kSize);
-    const float w = kSize.width;
     const float h = kSize.height;
     const float W = winSize.width;
     const float H = winSize.height;
 
-    buildParts(kLayout);
-    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
-
-    hitPart = nullptr;
-    hp = stageHitPoints(kLayout.stages[0]);
-    escortTimer = 0.0f;
+    assemble(kLayout, kDepth);
     // From below the bottom-left corner across the whole screen, out at the top and back down.
     setPosition(0.0f, -h);
     setScale(1.5f);

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/BattleRoster.h"
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "bosses/ExplosionChain.h"
+#include "data/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
@@ -63,23 +63,17 @@ void appendVolleys(std::vector<vx::ActionPtr>& steps, int times, std::function<v
 }  // namespace
 
 void CBossTwo::onEnter() {
-    takeShape(kSize);
-    const float w = kSize.width;
-    const float h = kSize.height;
     const float W = winSize.width;
     const float H = winSize.height;
 
-    buildParts(kLayout);
+    assemble(kLayout, kDepth);
     const float bh = baseSprite->getContentSize().height;
     parts[kPropeller]->runAction(vx::repeatForever(vx::rotateBy(kPropellerTurnTime, 360.0f)));
     // The pods start on top of each other under the fuselage and spread during the entry.
     leftPod = parts[kLeftPod];
     rightPod = parts[kRightPod];
 
-    effectSprite = addEffectSprite(this, {w * 0.5f, h * 0.5f}, kDepth);
-
-    hp = stageHitPoints(kLayout.stages[0]);
-    escortTimer = patternTimer = burstTimer = 0.0f;
+    patternTimer = burstTimer = 0.0f;
     patternCount = burstCount = 0;
     shotTimer = 0.5f;
     leftBlast = rightBlast = nullptr;

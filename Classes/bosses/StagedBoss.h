@@ -31,12 +31,6 @@ class FramedBoss : public CBossFrame {
         hp -= damage;
         return hp < 1;
     }
-
-    // The first step of entering the scene: anchored at its centre, `size` big.
-    void takeShape(vx::Size size) {
-        setAnchorPoint({0.5f, 0.5f});
-        setContentSize(size);
-    }
 };
 
 // A boss whose stages end in explosions on the stage's part: after a break the chain's callback
