@@ -193,6 +193,8 @@ void PhoneSession::apply(const PhoneEvent& event) {
             if (GameApplication* app = GameApplication::shared(); app && !background_) {
                 app->enterBackground();
                 background_ = true;
+                // A phone may end a paused app without another word: what was saved is on disk now.
+                vx::Store::shared().flush();
             }
             break;
         case PhoneEvent::Kind::Resume:
