@@ -38,7 +38,7 @@ const HitOps* hitOpsForTag(int tag) {
 }
 
 bool fillsBombGauge(int tag) {
-    return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
+    return battle_tag::isUnit(tag);
 }
 
 int levelBossNumber(int levelID) {

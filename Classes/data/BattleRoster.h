@@ -39,6 +39,12 @@ constexpr int kDrone = 14000;
 constexpr int kPlayer = 20000;
 constexpr int kEnemyBullet = 30000;
 constexpr int kPlayerBullet = 40000;
+
+// The three kinds of unit the player fights outside a boss fight: what homing shots look for and
+// what fills the bomb gauge when hit.
+constexpr bool isUnit(int tag) {
+    return tag == kAirEnemy || tag == kGroundUnit || tag == kHelicopter;
+}
 }  // namespace battle_tag
 
 namespace battle_roster {

@@ -42,17 +42,9 @@ std::vector<vx::Node*>* BattleIndex::listFor(int tag) {
     }
 }
 
-namespace {
-
-bool isHomingTarget(int tag) {
-    return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
-}
-
-}  // namespace
-
 bool BattleIndex::inGrid(const vx::Node& child) {
     const int tag = child.getTag();
-    if (isHomingTarget(tag)) return true;
+    if (battle_tag::isUnit(tag)) return true;
     if (tag != CBullet::kEnemyTag) return false;
     const auto* bullet = dynamic_cast<const CBullet*>(&child);
     return bullet && bullet->getKind() == BULLET_TRACK_ROCKET;  // the only enemy shots that can be hit
@@ -72,7 +64,7 @@ void BattleIndex::eraseFrom(std::vector<vx::Node*>& list, vx::Node& child) {
 void BattleIndex::enter(vx::Node& child) {
     const int tag = child.getTag();
     if (std::vector<vx::Node*>* list = listFor(tag)) insertOrdered(*list, child);
-    if (isHomingTarget(tag)) insertOrdered(homingTargets_, child);
+    if (battle_tag::isUnit(tag)) insertOrdered(homingTargets_, child);
     if (!inGrid(child)) return;
     int slot;
     if (freeSlots_.empty()) {

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "data/BattleRoster.h"
-#include "projectiles/BattleIndex.h"
 #include "player/CPlayerSprite.h"
+#include "projectiles/BattleIndex.h"
 #include "projectiles/CBullet.h"
 #include "projectiles/Heading.h"
 #include "projectiles/HitTargets.h"
@@ -11,7 +11,6 @@
 // Motion and homing of a bullet; runs every frame for every bullet, so nothing here allocates.
 
 namespace {
-
 
 constexpr float kSpinPerSecond = 1080.0f;
 // A rocket on an air enemy closes a quarter of the angle per 1/16 s; on slower ground targets half
@@ -25,10 +24,6 @@ constexpr float kSharpTurnTime = 4.0f;
 constexpr float kThunderTurnRate = 60.0f;
 constexpr float kThunderHomingTime = 4.0f;
 constexpr float kWeaveRadiansPerDegree = 6.28f / 360.0f;
-
-bool isOrdinaryTargetTag(int tag) {
-    return tag == battle_tag::kAirEnemy || tag == battle_tag::kGroundUnit || tag == battle_tag::kHelicopter;
-}
 
 int truncated(float value) {
     return std::abs(static_cast<int>(value));
@@ -136,7 +131,7 @@ void CBullet::checkTarget() {
         return;
     }
     for (vx::Node* child : layer->getChildren())
-        if (isOrdinaryTargetTag(child->getTag()) && fits(child)) return (void)take(child);
+        if (battle_tag::isUnit(child->getTag()) && fits(child)) return (void)take(child);
 }
 
 void CBullet::steerRocket(float dt) {
