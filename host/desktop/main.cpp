@@ -15,8 +15,27 @@
 #include "WindowRun.h"
 #include "engine/Texture.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Decoded pictures and the GL driver's textures are megabytes each. Left alone, glibc raises its
+// mapping threshold after the first such buffer is freed and from then on keeps every freed decode
+// buffer in the loader threads' arenas, never handing it back: about 50 MB at the peak of loading
+// and 40 MB after it. With a fixed threshold each big buffer is a mapping of its own, gone when freed.
+void returnBigBuffersWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
+    returnBigBuffersWhenFreed();
     const CommandLineResult parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "vantorix: %s (see vantorix --help)\n", parsed.error.c_str());

@@ -259,7 +259,7 @@ TEST_F(GlesRendererTest, ScreenshotsAreTheFrameAsAPngWithItsTopRowFirst) {
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->width(), kWidth);
     ASSERT_EQ(shot->height(), kHeight);
-    const std::vector<uint8_t>& rgba = shot->pixels();
+    const vx::PixelBuffer& rgba = shot->pixels();
     EXPECT_EQ(rgba[0], 255);
     EXPECT_EQ(rgba[3], 255);
     EXPECT_EQ(rgba[(static_cast<std::size_t>(kHeight - 1) * kWidth) * 4], 0);

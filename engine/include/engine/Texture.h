@@ -11,6 +11,30 @@
 
 namespace vx {
 
+// Decoded RGBA8 bytes, owned. A decoder's own buffer is taken over as it is: an atlas is 16 MB, and
+// a copy of it would double what loading holds at once.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    // Takes `bytes` (of `size` bytes), freed with `release`.
+    PixelBuffer(uint8_t* bytes, std::size_t size, void (*release)(void*)) : bytes_(bytes, release), size_(size) {}
+
+    const uint8_t* data() const { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    uint8_t operator[](std::size_t i) const { return bytes_.get()[i]; }
+    // Frees the bytes now.
+    void reset() {
+        bytes_.reset();
+        size_ = 0;
+    }
+
+private:
+    std::unique_ptr<uint8_t, void (*)(void*)> bytes_{nullptr, &noRelease};
+    std::size_t size_ = 0;
+    static void noRelease(void*) {}
+};
+
 // A decoded picture kept in memory as RGBA8 (straight alpha), rows from the top. Renderers upload it
 // on first use and again whenever `generation()` changes (after a reload). Once a renderer holds its
 // own copy the decoded pixels may be dropped (see TextureCache::uploaded); width and height stay.
@@ -20,14 +44,14 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Empty once dropped after an upload; TextureCache::pixelsFor brings them back from the file.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const PixelBuffer& pixels() const { return pixels_; }
     unsigned generation() const { return generation_; }
 
 private:
     friend class TextureCache;
     std::string path_;
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    PixelBuffer pixels_;
     unsigned generation_ = 0;
 };
 
@@ -77,7 +101,7 @@ public:
     // reloaded instead of at its first draw: its decoded pixels then go at once. Empty: none.
     void setUploader(std::function<void(const Texture&)> upload) { uploader_ = std::move(upload); }
     void uploaded(const Texture& texture);
-    const std::vector<uint8_t>& pixelsFor(const Texture& texture);
+    const PixelBuffer& pixelsFor(const Texture& texture);
     // Decoded pixels held now, in bytes (benchmarks and the memory report).
     std::size_t decodedBytes() const;
     // Frames and sprites point at cached textures: clear the frame cache first (tests only).

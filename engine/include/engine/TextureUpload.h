@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vx {
 
+class PixelBuffer;
 class Texture;
 
 // What a renderer remembers of a picture it uploaded, so that it uploads again exactly when needed:
@@ -20,10 +20,10 @@ struct TextureUpload {
 
     bool isCurrentFor(const Texture& texture) const;
     // Takes the texture's state; `pixels` are what was uploaded (they tell `opaque`).
-    void record(const Texture& texture, const std::vector<uint8_t>& pixels);
+    void record(const Texture& texture, const PixelBuffer& pixels);
 };
 
 // True when `pixels` hold the whole of `texture` (a picture that failed to load has none).
-bool holdsWholePicture(const Texture& texture, const std::vector<uint8_t>& pixels);
+bool holdsWholePicture(const Texture& texture, const PixelBuffer& pixels);
 
 }  // namespace vx

@@ -162,7 +162,7 @@ const GlesRenderer::Uploaded& GlesRenderer::uploadFor(const Texture& texture) {
     if (entry.isCurrentFor(texture)) return entry;
 
     TextureCache& cache = TextureCache::shared();
-    const std::vector<uint8_t>& pixels = cache.pixelsFor(texture);
+    const PixelBuffer& pixels = cache.pixelsFor(texture);
     const bool sameSize = entry.name && entry.width == texture.width() && entry.height == texture.height();
     if (!holdsWholePicture(texture, pixels)) {
         if (entry.name) glDeleteTextures(1, &entry.name);

@@ -42,7 +42,7 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
     if (entry.isCurrentFor(texture)) return entry;
 
     TextureCache& cache = TextureCache::shared();
-    const std::vector<uint8_t>& pixels = cache.pixelsFor(texture);
+    const PixelBuffer& pixels = cache.pixelsFor(texture);
     // Same size: refill the texture we have instead of making a new one.
     const bool sameSize = entry.texture && entry.width == texture.width() && entry.height == texture.height();
     if (!sameSize || !holdsWholePicture(texture, pixels)) {

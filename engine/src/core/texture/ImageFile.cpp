@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <thread>
 
 #include "engine/Resources.h"
@@ -36,15 +35,14 @@ DecodedImage decodeImageFile(const std::string& name) {
         image.error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " out of range";
         return image;
     }
-    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4), &stbi_image_free);
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!decoded) {
         image.error = std::string("cannot decode (") + stbi_failure_reason() + ")";
         return image;
     }
     image.width = w;
     image.height = h;
-    image.pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(w) * h * 4);
+    image.pixels = PixelBuffer(decoded, static_cast<std::size_t>(w) * h * 4, &stbi_image_free);
     return image;
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Texture.h"
+
 namespace vx {
 
 // A picture decoded to RGBA8 rows from the top, or the reason it could not be.
 struct DecodedImage {
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels;
+    PixelBuffer pixels;
     std::string error;  // empty on success
     bool ok() const { return error.empty(); }
 };

@@ -178,11 +178,10 @@ void TextureCache::uploaded(const Texture& texture) {
     if (keepPixels_) return;
     Texture* owned = get(texture.path());
     if (owned != &texture) return;  // not one of ours
-    // Swap, not clear: the memory itself must go.
-    std::vector<uint8_t>().swap(owned->pixels_);
+    owned->pixels_.reset();
 }
 
-const std::vector<uint8_t>& TextureCache::pixelsFor(const Texture& texture) {
+const PixelBuffer& TextureCache::pixelsFor(const Texture& texture) {
     Texture* owned = get(texture.path());
     if (owned != &texture || !owned->pixels_.empty()) return texture.pixels();
     DecodedImage image = decodeImageFile(owned->path_);

@@ -9,7 +9,7 @@ bool TextureUpload::isCurrentFor(const Texture& texture) const {
            height == texture.height() && path == texture.path();
 }
 
-void TextureUpload::record(const Texture& texture, const std::vector<uint8_t>& pixels) {
+void TextureUpload::record(const Texture& texture, const PixelBuffer& pixels) {
     generation = texture.generation();
     width = texture.width();
     height = texture.height();
@@ -19,7 +19,7 @@ void TextureUpload::record(const Texture& texture, const std::vector<uint8_t>& p
     for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
 }
 
-bool holdsWholePicture(const Texture& texture, const std::vector<uint8_t>& pixels) {
+bool holdsWholePicture(const Texture& texture, const PixelBuffer& pixels) {
     return texture.width() > 0 && texture.height() > 0 &&
            pixels.size() >= static_cast<std::size_t>(texture.width()) * texture.height() * 4;
 }
