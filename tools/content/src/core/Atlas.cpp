@@ -10,12 +10,18 @@ namespace vx::content {
 
 namespace {
 
+// Strip widths tried, in texels: finer finds hardly a smaller atlas and takes longer.
+constexpr int kStripStep = 4;
+
 // The alpha of pixel (x, y) of a flushed ARGB32 surface's data.
 unsigned alphaAt(const unsigned char* data, int stride, int x, int y) {
     return reinterpret_cast<const uint32_t*>(data + static_cast<long>(y) * stride)[x] >> 24;
 }
 
-bool tryPack(const std::vector<Trim>& trims, int width, int height, std::vector<stbrp_rect>& rects) {
+// Packs the padded frames into a strip `width` wide (and as high as the atlas may be); false when
+// they do not fit. On success `used` is the rectangle the frames take, from the corner.
+bool tryPack(const std::vector<Trim>& trims, int width, int maxSide, std::vector<stbrp_rect>& rects,
+             int& usedWidth, int& usedHeight) {
     rects.assign(trims.size(), {});
     for (size_t i = 0; i < trims.size(); ++i) {
         rects[i].id = static_cast<int>(i);
@@ -24,8 +30,14 @@ bool tryPack(const std::vector<Trim>& trims, int width, int height, std::vector<
     }
     std::vector<stbrp_node> nodes(static_cast<size_t>(width));
     stbrp_context context;
-    stbrp_init_target(&context, width, height, nodes.data(), width);
-    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+    stbrp_init_target(&context, width, maxSide, nodes.data(), width);
+    if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 1) return false;
+    usedWidth = usedHeight = 0;
+    for (const stbrp_rect& r : rects) {
+        usedWidth = std::max(usedWidth, r.x + r.w);
+        usedHeight = std::max(usedHeight, r.y + r.h);
+    }
+    return true;
 }
 
 // Whether every pixel of the stored rectangle has full alpha.
@@ -68,36 +80,45 @@ PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlas
         trims.push_back(trimOf(f.image));
         area += static_cast<long>(trims.back().w + 2 * kFramePadding) * (trims.back().h + 2 * kFramePadding);
     }
-    std::vector<stbrp_rect> rects;
-    for (int height = 64; height <= maxSide; height *= 2) {
-        for (int width = 64; width <= maxSide; width *= 2) {
-            if (static_cast<long>(width) * height < area) continue;
-            // Prefer square-ish textures: try (w, h) only while w is at most twice h and vice versa.
-            if (width > height * 2 || height > width * 2) continue;
-            if (!tryPack(trims, width, height, rects)) continue;
-
-            PackedAtlas atlas{Image(width, height), {}};
-            Pen pen(atlas.texture);
-            for (const stbrp_rect& r : rects) {
-                const Frame& f = frames[static_cast<size_t>(r.id)];
-                const Trim& t = trims[static_cast<size_t>(r.id)];
-                const int x = r.x + kFramePadding, y = r.y + kFramePadding;
-                // The texels around the stored rectangle are the picture's own, and past the picture's
-                // edge its outermost texels repeated, alpha and all. A renderer that filters linearly
-                // samples half a texel past a frame's edge; against transparent padding the edge
-                // faded, and the two map tiles showed a dark line between them at window scales that
-                // are not whole numbers.
-                cairo_set_source_surface(pen, f.image.surface(), x - t.x, y - t.y);
-                cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
-                cairo_rectangle(pen, x - 1, y - 1, t.w + 2, t.h + 2);
-                cairo_fill(pen);
-                atlas.frames.push_back({f.name, x, y, t.w, t.h, isOpaque(f.image, t), t});
-            }
-            return atlas;
+    // Every texture it goes to is clamped and has no mipmaps, so any size will do: try strip widths
+    // from the widest frame up and keep the packing of least area (a texture is as big in a GPU's
+    // memory as it is here, padding and all).
+    int widest = 1;
+    for (const Trim& t : trims) widest = std::max(widest, t.w + 2 * kFramePadding);
+    std::vector<stbrp_rect> rects, best;
+    long bestArea = 0;
+    int width = 0, height = 0;
+    for (int strip = widest; strip <= maxSide; strip += kStripStep) {
+        int w = 0, h = 0;
+        if (static_cast<long>(strip) * maxSide < area || !tryPack(trims, strip, maxSide, rects, w, h)) continue;
+        const long used = static_cast<long>(w) * h;
+        // Of equal areas the squarer one: its longest side is shorter.
+        if (best.empty() || used < bestArea || (used == bestArea && std::max(w, h) < std::max(width, height))) {
+            best = rects, bestArea = used, width = w, height = h;
         }
     }
-    throw std::runtime_error("atlas " + atlasName + " does not fit in " + std::to_string(maxSide) + " x " +
-                             std::to_string(maxSide));
+    if (best.empty()) {
+        throw std::runtime_error("atlas " + atlasName + " does not fit in " + std::to_string(maxSide) + " x " +
+                                 std::to_string(maxSide));
+    }
+    PackedAtlas atlas{Image(width, height), {}};
+    Pen pen(atlas.texture);
+    for (const stbrp_rect& r : best) {
+        const Frame& f = frames[static_cast<size_t>(r.id)];
+        const Trim& t = trims[static_cast<size_t>(r.id)];
+        const int x = r.x + kFramePadding, y = r.y + kFramePadding;
+        // The texels around the stored rectangle are the picture's own, and past the picture's
+        // edge its outermost texels repeated, alpha and all. A renderer that filters linearly
+        // samples half a texel past a frame's edge; against transparent padding the edge
+        // faded, and the two map tiles showed a dark line between them at window scales that
+        // are not whole numbers.
+        cairo_set_source_surface(pen, f.image.surface(), x - t.x, y - t.y);
+        cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
+        cairo_rectangle(pen, x - 1, y - 1, t.w + 2, t.h + 2);
+        cairo_fill(pen);
+        atlas.frames.push_back({f.name, x, y, t.w, t.h, isOpaque(f.image, t), t});
+    }
+    return atlas;
 }
 
 std::string atlasPlist(const std::string& textureFile, const std::vector<PackedFrame>& frames) {

@@ -37,8 +37,8 @@ struct PackedAtlas {
 // repeats the frame's edge, its outer one is transparent.
 inline constexpr int kFramePadding = 2;
 
-// Packs the frames into the smallest power-of-two texture up to maxSide; throws naming the atlas if
-// they do not fit.
+// Packs the frames into a texture of the least area found, no side above maxSide and none rounded
+// up to a power of two; throws naming the atlas if they do not fit.
 PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlasName, int maxSide);
 
 // The rectangle of the image worth storing: its pixels with any alpha and one texel around them,
