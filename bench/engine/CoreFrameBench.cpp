@@ -207,7 +207,7 @@ void BM_BuildDrawList(benchmark::State& state) {
     const long long allocationsBefore = heapAllocations();
     for (auto _ : state) {
         director.draw(list);
-        benchmark::DoNotOptimize(list.quads().data());
+        benchmark::DoNotOptimize(list.vertices());
     }
     state.counters["allocs/frame"] =
         static_cast<double>(heapAllocations() - allocationsBefore) / static_cast<double>(state.iterations());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BareGlSubmit.h"
 #include "CountingAllocator.h"
 #include "app/AtlasList.h"
 #include "engine/Director.h"
@@ -92,89 +93,9 @@ void BM_GlesRendererSubmit(benchmark::State& state) {
 void BM_BareGlSubmit(benchmark::State& state) {
     if (!ready(state)) return;
     const vx::DrawList list = sprites(static_cast<int>(state.range(0)));
-    static constexpr const char* kVertex =
-        "#version 100\nattribute vec2 p; attribute vec2 t; attribute vec4 c; varying highp vec2 vt; varying lowp vec4 vc;\n"
-        "void main() { gl_Position = vec4(p / vec2(240.0, 400.0) - 1.0, 0.0, 1.0); vt = t; vc = c; }\n";
-    static constexpr const char* kFragment =
-        "#version 100\nvarying highp vec2 vt; varying lowp vec4 vc; uniform sampler2D s;\n"
-        "void main() { gl_FragColor = texture2D(s, vt) * vc; }\n";
-    auto shader = [](GLenum kind, const char* source) {
-        const GLuint s = glCreateShader(kind);
-        glShaderSource(s, 1, &source, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, shader(GL_VERTEX_SHADER, kVertex));
-    glAttachShader(program, shader(GL_FRAGMENT_SHADER, kFragment));
-    glBindAttribLocation(program, 0, "p");
-    glBindAttribLocation(program, 1, "t");
-    glBindAttribLocation(program, 2, "c");
-    glLinkProgram(program);
-
-    struct V {
-        float x, y, u, v;
-        uint8_t r, g, b, a;
-    };
-    std::vector<V> vertices;
-    std::vector<uint16_t> indices;
-    struct Run {
-        GLuint name;
-        std::size_t first, count;
-    };
-    // Its own copy of each atlas, uploaded once.
-    std::vector<std::pair<const vx::Texture*, GLuint>> uploaded;
-    auto nameFor = [&uploaded](const vx::Texture* t) {
-        for (const auto& [texture, name] : uploaded)
-            if (texture == t) return name;
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     vx::TextureCache::shared().pixelsFor(*t).data());
-        uploaded.emplace_back(t, name);
-        return name;
-    };
-    std::vector<Run> runs;
-    for (const vx::Quad& q : list.quads()) {
-        if (runs.empty() || q.texture != list.quads()[runs.back().first].texture)
-            runs.push_back({nameFor(q.texture), vertices.size() / 4, 0});
-        ++runs.back().count;
-        for (const vx::Vertex& c : q.corners)
-            vertices.push_back({c.position.x, c.position.y, c.u, c.v, q.color.r, q.color.g, q.color.b, q.color.a});
-    }
-    for (std::size_t i = 0; i < vertices.size() / 4 && i < 16384; ++i)
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(i * 4 + k));
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), nullptr, GL_STREAM_DRAW);
-    glUseProgram(program);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
-
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), vertices.data());
-        for (const Run& run : runs) {
-            const std::size_t offset = run.first * 4 * sizeof(V);
-            glBindTexture(GL_TEXTURE_2D, run.name);
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset + 8));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), reinterpret_cast<const void*>(offset + 16));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT, nullptr);
-        }
-        glFinish();
-    }
-    glDeleteBuffers(2, buffers);
-    glDeleteProgram(program);
-    for (const auto& entry : uploaded) glDeleteTextures(1, &entry.second);
-    state.counters["draw_calls"] = static_cast<double>(runs.size());
+    const BareGlSubmit bare(list, kWidth, kHeight);
+    for (auto _ : state) bare.frame();
+    state.counters["draw_calls"] = static_cast<double>(bare.runs());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -225,15 +225,15 @@ void GlesRenderer::drawRun(unsigned textureName, bool blend, std::size_t firstQu
     // ES 2 has no base vertex: the attributes are pointed at the run's first vertex instead.
     for (std::size_t done = 0; done < quadCount; done += kMaxQuadsPerDraw) {
         const std::size_t count = std::min(kMaxQuadsPerDraw, quadCount - done);
-        const std::size_t offset = (firstQuad + done) * 4 * sizeof(GpuVertex);
+        const std::size_t offset = (firstQuad + done) * 4 * sizeof(DrawVertex);
         const auto at = [offset](std::size_t field) {
             return reinterpret_cast<const void*>(offset + field);
         };
-        glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                              at(offsetof(GpuVertex, x)));
-        glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, u)));
-        glVertexAttribPointer(kColourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
-                              at(offsetof(GpuVertex, r)));
+        glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                              at(offsetof(DrawVertex, x)));
+        glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), at(offsetof(DrawVertex, u)));
+        glVertexAttribPointer(kColourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                              at(offsetof(DrawVertex, color)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
     }
@@ -267,38 +267,37 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
     const float left = viewport.origin.x, bottom = viewport.origin.y + viewport.size.height;
     const float w = static_cast<float>(targetWidth_), h = static_cast<float>(targetHeight_);
 
-    vertices_.clear();
-    // Runs are found in the same pass that fills the vertices; drawn once the buffer is filled.
+    // The list's vertices go to the GPU as they lie; runs are ranges of its quads, so a quad left
+    // out ends a run.
     runs_.clear();
     // Quads of one picture come in runs: it is looked up once a run, not once a quad.
     const Texture* lastTexture = nullptr;
     const Uploaded* lastUpload = nullptr;
     const Rect designArea(0, 0, design.width, design.height);
-    for (const Quad& quad : list.quads()) {
-        if (!canShow(quad, designArea)) continue;
+    const DrawVertex* vertices = list.vertices();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawVertex* corners = vertices + i * 4;
+        if (!canShow(corners, designArea)) continue;
+        const DrawList::Picture& picture = list.picture(i);
         unsigned name = white_;
         bool opaque = true;
-        if (quad.texture) {
-            if (quad.texture != lastTexture) {
-                lastTexture = quad.texture;
-                lastUpload = &uploadFor(*quad.texture);
+        if (picture.texture) {
+            if (picture.texture != lastTexture) {
+                lastTexture = picture.texture;
+                lastUpload = &uploadFor(*picture.texture);
             }
             if (!lastUpload->name) continue;  // a picture we could not upload draws nothing
             name = lastUpload->name;
-            opaque = quad.opaque || lastUpload->opaque;  // the frame's mark, or the whole picture's
+            opaque = picture.opaque || lastUpload->opaque;  // the frame's mark, or the whole picture's
         }
-        const bool blend = !(opaque && quad.color.a == 255);
-        const std::size_t index = vertices_.size() / 4;
-        if (runs_.empty() || runs_.back().name != name || runs_.back().blend != blend) {
-            runs_.push_back({name, blend, index, 0});
+        const bool blend = !(opaque && corners[0].color.a == 255);
+        if (runs_.empty() || runs_.back().name != name || runs_.back().blend != blend ||
+            runs_.back().first + runs_.back().count != i) {
+            runs_.push_back({name, blend, i, 0});
         }
         ++runs_.back().count;
-        for (const Vertex& corner : quad.corners) {
-            vertices_.push_back({corner.position.x, corner.position.y, corner.u, corner.v, quad.color.r,
-                                 quad.color.g, quad.color.b, quad.color.a});
-        }
     }
-    if (vertices_.empty()) return;
+    if (runs_.empty()) return;
 
     glUseProgram(program_);
     glUniform4f(transformLocation_, 2.0f * sx / w, 2.0f * sy / h, 2.0f * left / w - 1.0f, 1.0f - 2.0f * bottom / h);
@@ -308,13 +307,13 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const std::size_t bytes = vertices_.size() * sizeof(GpuVertex);
+    const std::size_t bytes = list.size() * 4 * sizeof(DrawVertex);
     // Fresh storage each frame (orphaning): refilling storage the GPU may still be reading from
     // last frame would make the driver wait for it.
     vertexCapacity_ = std::max(vertexCapacity_, bytes);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-    growIndices(std::min(kMaxQuadsPerDraw, vertices_.size() / 4));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+    growIndices(std::min(kMaxQuadsPerDraw, list.size()));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kUvAttribute);

@@ -14,10 +14,6 @@ namespace {
 // Two triangles per quad over corners lower-left, lower-right, upper-right, upper-left.
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-SDL_Color toSdl(Color4 c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
@@ -66,14 +62,14 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
     return entry;
 }
 
-void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool replace) {
+void SdlRenderer::flush(const Texture* texture, const DrawVertex* first, std::size_t quadCount, bool replace) {
     if (quadCount == 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
         sdlTexture = uploadFor(*texture).texture;
         // A picture we could not upload draws nothing rather than a solid block.
         if (!sdlTexture) {
-            vertices_.clear();
+            xy_.clear();
             return;
         }
         // Opaque pictures at full opacity (the map, backgrounds) skip blending: far less fill work.
@@ -84,18 +80,23 @@ void SdlRenderer::flush(const Texture* texture, std::size_t quadCount, bool repl
         const int base = static_cast<int>(indices_.size() / 6) * 4;
         for (int i : kQuadIndices) indices_.push_back(base + i);
     }
-    SDL_RenderGeometry(target_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indexCount));
+    // Positions are the batch's own, in target pixels; colour and texture coordinates are read from
+    // the draw list where they lie.
+    static_assert(sizeof(SDL_Color) == sizeof(Color4));
+    SDL_RenderGeometryRaw(target_, sdlTexture, xy_.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(&first->color), sizeof(DrawVertex), &first->u,
+                          sizeof(DrawVertex), static_cast<int>(quadCount * 4), indices_.data(),
+                          static_cast<int>(indexCount), sizeof(int));
     ++drawCalls_;
-    vertices_.clear();
+    xy_.clear();
 }
 
-bool SdlRenderer::replaces(const Quad& quad) {
-    if (quad.color.a != 255 || !quad.texture) return false;
-    if (quad.opaque) return true;
-    if (quad.texture != opacityOf_) {
-        opacityOf_ = quad.texture;
-        textureOpaque_ = uploadFor(*quad.texture).opaque;
+bool SdlRenderer::replaces(const DrawList::Picture& picture, uint8_t alpha) {
+    if (alpha != 255 || !picture.texture) return false;
+    if (picture.opaque) return true;
+    if (picture.texture != opacityOf_) {
+        opacityOf_ = picture.texture;
+        textureOpaque_ = uploadFor(*picture.texture).opaque;
     }
     return textureOpaque_;
 }
@@ -128,43 +129,53 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
     const float bottom = viewport.origin.y + viewport.size.height;  // design y up, pixels y down
     const Rect designArea(0, 0, design.width, design.height);
 
+    // A batch is a run of the list's quads: its colours and texture coordinates are passed on from
+    // the list as they lie, so a quad left out ends the batch.
+    const DrawVertex* vertices = list.vertices();
     const Texture* batchTexture = nullptr;
-    std::size_t batchQuads = 0;
+    std::size_t batchFirst = 0, batchQuads = 0;
     bool batchReplace = false;
-    for (const Quad& quad : list.quads()) {
-        if (!canShow(quad, designArea)) {
+    const auto flushBatch = [&] {
+        flush(batchTexture, vertices + batchFirst * 4, batchQuads, batchReplace);
+        batchQuads = 0;
+    };
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawVertex* corners = vertices + i * 4;
+        if (!canShow(corners, designArea)) {
             ++skipped_;
+            flushBatch();
             continue;
         }
-        const bool replace = replaces(quad);
-        if (batchQuads > 0 && (quad.texture != batchTexture || replace != batchReplace)) {
-            flush(batchTexture, batchQuads, batchReplace);
-            batchQuads = 0;
-        }
-        batchTexture = quad.texture;
+        const DrawList::Picture& picture = list.picture(i);
+        const bool replace = replaces(picture, corners[0].color.a);
+        if (batchQuads > 0 && (picture.texture != batchTexture || replace != batchReplace)) flushBatch();
+        if (batchQuads == 0) batchFirst = i;
+        batchTexture = picture.texture;
         batchReplace = replace;
-        const SDL_Color color = toSdl(quad.color);
-        SDL_Vertex corners[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vertex& corner = quad.corners[i];
-            corners[i] = SDL_Vertex{{left + corner.position.x * sx, bottom - corner.position.y * sy},
-                                    color,
-                                    {corner.u, corner.v}};
-        }
         if (software_) {
             // Copies keep the draw order: what was batched before this quad goes out first.
-            flush(batchTexture, batchQuads, batchReplace);
-            batchQuads = 0;
-            if (copyQuad(quad, corners, replace)) continue;
+            flushBatch();
+            batchFirst = i;
+            SDL_Vertex pixels[4];
+            for (int k = 0; k < 4; ++k) {
+                const DrawVertex& c = corners[k];
+                pixels[k] = SDL_Vertex{{left + c.x * sx, bottom - c.y * sy},
+                                       {c.color.r, c.color.g, c.color.b, c.color.a},
+                                       {c.u, c.v}};
+            }
+            if (copyQuad(picture.texture, pixels, replace)) continue;
         }
-        vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+        for (int k = 0; k < 4; ++k) {
+            xy_.push_back(left + corners[k].x * sx);
+            xy_.push_back(bottom - corners[k].y * sy);
+        }
         ++batchQuads;
     }
-    flush(batchTexture, batchQuads, batchReplace);
+    flushBatch();
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4], bool replace) {
+bool SdlRenderer::copyQuad(const Texture* texture, const SDL_Vertex (&c)[4], bool replace) {
     // Corners: lower-left, lower-right, upper-right, upper-left, already in target pixels (y down).
     const float e1x = c[1].position.x - c[0].position.x, e1y = c[1].position.y - c[0].position.y;
     const float e2x = c[3].position.x - c[0].position.x, e2y = c[3].position.y - c[0].position.y;
@@ -186,14 +197,15 @@ bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4], bool repl
     // Upward edge on the left-hand side of the width edge is the unmirrored case (y down).
     const bool mirrored = e1x * e2y - e1y * e2x > 0.0f;
 
-    if (!quad.texture) {
-        SDL_SetRenderDrawColor(target_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+    const SDL_Color color = c[0].color;
+    if (!texture) {
+        SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
         if (std::fabs(angle) > 0.01) return false;  // only upright solid rectangles are filled
         SDL_RenderFillRectF(target_, &dst);
         ++drawCalls_;
         return true;
     }
-    const Uploaded& upload = uploadFor(*quad.texture);
+    const Uploaded& upload = uploadFor(*texture);
     if (!upload.texture) return true;  // a picture we could not upload draws nothing
     int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     float u0 = c[3].tex_coord.x, u1 = c[2].tex_coord.x;  // top edge of the picture: the upper corners
@@ -205,8 +217,8 @@ bool SdlRenderer::copyQuad(const Quad& quad, const SDL_Vertex (&c)[4], bool repl
                        static_cast<int>(std::lround((u1 - u0) * tw)),
                        static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
-    SDL_SetTextureColorMod(upload.texture, quad.color.r, quad.color.g, quad.color.b);
-    SDL_SetTextureAlphaMod(upload.texture, quad.color.a);
+    SDL_SetTextureColorMod(upload.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(upload.texture, color.a);
     SDL_SetTextureBlendMode(upload.texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(target_, upload.texture, &src, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));

@@ -60,12 +60,6 @@ class GlesRenderer : public Renderer {
     struct Uploaded : TextureUpload {
         unsigned name = 0;  // GL texture; 0 when uploading failed
     };
-    // The GPU's vertex: design points, texture coordinates, colour as bytes.
-    struct GpuVertex {
-        float x, y, u, v;
-        uint8_t r, g, b, a;
-    };
-
     bool createObjects();
     void forgetObjects();  // without deleting: after a context loss they no longer exist
     void deleteObjects();
@@ -82,7 +76,6 @@ class GlesRenderer : public Renderer {
     std::size_t vertexCapacity_ = 0;  // bytes the GPU buffer holds
     std::size_t indexQuads_ = 0;      // quads the index buffer covers
     std::unordered_map<const Texture*, Uploaded> uploaded_;
-    std::vector<GpuVertex> vertices_;
     struct Run {
         unsigned name;  // GL texture
         bool blend;

@@ -52,15 +52,16 @@ class SdlRenderer : public Renderer {
     const Uploaded& uploadFor(const Texture& texture);
     // Whether the quad may be drawn without blending: opaque picture (the frame's or the whole
     // texture's) at full opacity.
-    bool replaces(const Quad& quad);
-    void flush(const Texture* texture, std::size_t quadCount, bool replace);
+    bool replaces(const DrawList::Picture& picture, uint8_t alpha);
+    // Draws the batch of `quadCount` quads from `first` (the list's) at the positions in xy_.
+    void flush(const Texture* texture, const DrawVertex* first, std::size_t quadCount, bool replace);
     // Draws one quad as a (rotated, flipped) copy or a filled rectangle; false when it is no rectangle.
-    bool copyQuad(const Quad& quad, const SDL_Vertex (&corners)[4], bool replace);
+    bool copyQuad(const Texture* texture, const SDL_Vertex (&corners)[4], bool replace);
 
     SDL_Renderer* target_;
     bool software_ = false;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<float> xy_;  // the batch's corners in target pixels, x then y
     std::vector<int> indices_;
     std::size_t drawCalls_ = 0;
     std::size_t skipped_ = 0;

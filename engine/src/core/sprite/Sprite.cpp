@@ -66,10 +66,8 @@ bool Sprite::setDisplayFrameByName(const std::string& frameName) {
 
 void Sprite::draw(DrawList& list, const Affine& world) const {
     if (!frame_ || !frame_->texture()) return;
-    Quad quad = texturedQuad(frame_->texture(), world, frame_->drawnRect(getContentSize(), flipX_, flipY_),
-                             uvRectFor(*frame_->texture(), frame_->rect(), flipX_, flipY_), drawColor(*this));
-    quad.opaque = frame_->isOpaque();
-    list.add(quad);
+    list.addRect(frame_->texture(), frame_->isOpaque(), world, frame_->drawnRect(getContentSize(), flipX_, flipY_),
+                 uvRectFor(*frame_->texture(), frame_->rect(), flipX_, flipY_), drawColor(*this));
 }
 
 }  // namespace vx

@@ -26,16 +26,4 @@ UvRect uvRectFor(const Texture& texture, const Rect& pixels, bool flipX, bool fl
     return uv;
 }
 
-Quad texturedQuad(const Texture* texture, const Affine& world, const Rect& local, const UvRect& uv,
-                  Color4 color) {
-    Quad q;
-    q.texture = texture;
-    q.color = color;
-    q.corners[0] = {world.apply({local.minX(), local.minY()}), uv.left, uv.bottom};
-    q.corners[1] = {world.apply({local.maxX(), local.minY()}), uv.right, uv.bottom};
-    q.corners[2] = {world.apply({local.maxX(), local.maxY()}), uv.right, uv.top};
-    q.corners[3] = {world.apply({local.minX(), local.maxY()}), uv.left, uv.top};
-    return q;
-}
-
 }  // namespace vx

@@ -15,13 +15,6 @@ Color4 drawColor(const Node& node);
 Color4 tinted(Color4 base, Color4 by);
 
 // Texture coordinates of a rectangle of `texture` given in pixels (origin top left).
-struct UvRect {
-    float left = 0, top = 0, right = 0, bottom = 0;
-};
 UvRect uvRectFor(const Texture& texture, const Rect& pixels, bool flipX = false, bool flipY = false);
-
-// The quad showing `uv` over `local` (a rectangle in the node's own space), placed by `world`.
-Quad texturedQuad(const Texture* texture, const Affine& world, const Rect& local, const UvRect& uv,
-                  Color4 color);
 
 }  // namespace vx

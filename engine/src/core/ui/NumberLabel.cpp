@@ -41,8 +41,8 @@ void NumberLabel::draw(DrawList& list, const Affine& world) const {
         if (index < 0 || index >= glyphs) continue;
         const Rect pixels(static_cast<float>(index % columns) * w, static_cast<float>(index / columns) * h, w,
                           h);
-        list.add(texturedQuad(texture_, world, Rect(static_cast<float>(i) * w, 0, w, h),
-                              uvRectFor(*texture_, pixels), color));
+        list.addRect(texture_, false, world, Rect(static_cast<float>(i) * w, 0, w, h), uvRectFor(*texture_, pixels),
+                     color);
     }
 }
 

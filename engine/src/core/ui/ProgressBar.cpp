@@ -58,9 +58,8 @@ void ProgressBar::draw(DrawList& list, const Affine& world) const {
         if (right <= kept.minX()) return;
         UvRect part = uv;
         part.right = uv.left + (uv.right - uv.left) * (right - kept.minX()) / kept.size.width;
-        list.add(texturedQuad(frame->texture(), world,
-                              Rect(kept.minX(), kept.minY(), right - kept.minX(), kept.size.height), part,
-                              color));
+        list.addRect(frame->texture(), false, world,
+                     Rect(kept.minX(), kept.minY(), right - kept.minX(), kept.size.height), part, color);
     }
 }
 

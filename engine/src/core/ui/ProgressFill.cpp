@@ -29,7 +29,7 @@ void addHorizontalFill(DrawList& list, const Texture* texture, const Affine& wor
     if (fraction <= 0.0f || size.width <= 0.0f) return;
     UvRect part = uv;
     part.right = uv.left + (uv.right - uv.left) * fraction;
-    list.add(texturedQuad(texture, world, Rect(0, 0, size.width * fraction, size.height), part, color));
+    list.addRect(texture, false, world, Rect(0, 0, size.width * fraction, size.height), part, color);
 }
 
 void addRadialFill(DrawList& list, const Texture* texture, const Affine& world, Size size, const UvRect& uv,
