@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The game in a real window beside a peer of its kind, Debian's chromium-bsu, under Xvfb on Mesa's
 # software GL (llvmpipe), where every filled pixel costs CPU. Prints, per case, the medians over the
-# runs of: CPU per presented frame (whole process, after a warm-up of 180 frames), frames per second
-# and peak memory, with the game's figures as ratios of the peer's. Each case also runs with
+# runs of: CPU per presented frame and CPU per display frame of 1/60 s (whole process, after a
+# warm-up of five seconds from the first frame), presented frames per second and peak memory, with
+# the game's figures as ratios of the peer's. The game leaves a frame that repeats the one shown on
+# the screen without drawing it again (an idle menu), so there the display-frame figure is the one
+# to read. Each case also runs with
 # rasterisation switched off (LP_NO_RAST), the fill-free control: what is left is the CPU that is
 # not filling pixels.
 #
@@ -36,31 +39,50 @@ xvfb_pid=
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-# Counts presented frames from inside the process (both programs present through SDL2) and keeps
-# writing its figures, since a program may not get to exit cleanly.
+# Counts presented frames from inside the process (both programs present through SDL2) and, from a
+# thread of its own, keeps writing its figures, since a program may not get to exit cleanly and a
+# program that leaves a repeated frame on the screen presents nothing at all. The figures cover the
+# time after a warm-up of five seconds from the first present (loaded, and the peer's game started).
 cat > "$work/frames.c" <<'C'
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <pthread.h>
+#include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <time.h>
-static long frames, warm = 180;
-static double cpu0, wall0;
+#include <unistd.h>
+static atomic_long frames;
 static double now(void) { struct timespec t; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec + t.tv_nsec / 1e9; }
 static double cpu(struct rusage *u) {
   getrusage(RUSAGE_SELF, u);
   return u->ru_utime.tv_sec + u->ru_stime.tv_sec + (u->ru_utime.tv_usec + u->ru_stime.tv_usec) / 1e6;
 }
-static void counted(void) {
+static void *report(void *unused) {
+  (void)unused;
   struct rusage u;
-  if (++frames == warm) { cpu0 = cpu(&u); wall0 = now(); }
-  if (frames <= warm || (frames - warm) % 30) return;
-  const double c = cpu(&u) - cpu0, w = now() - wall0;
-  FILE *f = fopen(getenv("VX_FRAMES_OUT"), "w");
-  if (!f) return;
-  fprintf(f, "%.3f %.1f %.1f\n", c * 1000.0 / (frames - warm), (frames - warm) / w, u.ru_maxrss / 1024.0);
-  fclose(f);
+  sleep(5);
+  const double cpu0 = cpu(&u), wall0 = now();
+  const long frames0 = frames;
+  for (;;) {
+    usleep(500000);
+    const double c = cpu(&u) - cpu0, w = now() - wall0;
+    const long n = frames - frames0;
+    FILE *f = fopen(getenv("VX_FRAMES_OUT"), "w");
+    if (!f) continue;
+    /* CPU per presented frame, presented frames per second, peak MB, CPU per 1/60 s */
+    fprintf(f, "%.3f %.1f %.1f %.3f\n", n ? c * 1000.0 / n : 0.0, n / w, u.ru_maxrss / 1024.0, c * 1000.0 / (w * 60));
+    fclose(f);
+  }
+  return NULL;
+}
+/* Started by the first present, so that only the program that draws reports (not timeout). */
+static void counted(void) {
+  if (frames++ == 0) {
+    pthread_t t;
+    if (pthread_create(&t, NULL, report, NULL) == 0) pthread_detach(t);
+  }
 }
 void SDL_GL_SwapWindow(void *w) {
   static void (*real)(void *);
@@ -73,7 +95,7 @@ void SDL_RenderPresent(void *r) {
   counted(); real(r);
 }
 C
-cc -O2 -shared -fPIC -o "$work/frames.so" "$work/frames.c" -ldl
+cc -O2 -shared -fPIC -o "$work/frames.so" "$work/frames.c" -ldl -pthread
 
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -117,13 +139,13 @@ done
 
 # median COLUMN NAME: the median over the runs of one figure
 median() {
-  cat "$work/$2".* | awk -v c="$1" 'NF >= 3 { print $c }' | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'
+  cat "$work/$2".* | awk -v c="$1" 'NF >= 4 { print $c }' | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'
 }
 echo "bench/window.sh: ${runs} runs of ${seconds} s each, medians; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "game renderer: ${VX_RENDERER:-its window default}, on Mesa llvmpipe; software GL threads: ${LP_NUM_THREADS:-Mesa default for $(nproc) cores}"
-printf '%-34s %14s %8s %14s\n' case "CPU/frame ms" fps "peak MB"
+printf '%-16s %14s %8s %10s %18s\n' case "CPU/frame ms" fps "peak MB" "CPU per 1/60 s ms"
 for c in "${cases[@]}"; do
-  printf '%-34s %14s %8s %14s\n' "$c" "$(median 1 "$c")" "$(median 2 "$c")" "$(median 3 "$c")"
+  printf '%-16s %14s %8s %10s %18s\n' "$c" "$(median 1 "$c")" "$(median 2 "$c")" "$(median 3 "$c")" "$(median 4 "$c")"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "n/a" }'; }
 echo "game / peer, battle: CPU per frame $(ratio "$(median 1 game-battle)" "$(median 1 peer-battle)"), peak memory $(ratio "$(median 3 game-battle)" "$(median 3 peer-battle)")"

@@ -14,6 +14,7 @@
 #include "DesktopInput.h"
 #include "DrawingArea.h"
 #include "PlayerFolders.h"
+#include "RepeatedFrames.h"
 #include "WindowIcon.h"
 #include "WindowState.h"
 #include "ScriptPlayer.h"
@@ -57,13 +58,15 @@ double cpuSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// CPU per drawn frame once start-up is over (after the loading fade), for --timings.
+// CPU per display frame once start-up is over (after the loading fade), for --timings. A frame that
+// repeats the one shown is not drawn, but it is a frame the player sees.
 class FrameCost {
   public:
     static constexpr long kFromStep = 180;  // 3 s in: loaded and faded in on any sane machine
 
-    void frameDrawn(long stepsRun) {
+    void frameShown(long stepsRun, bool drawn) {
         if (stepsRun < kFromStep) return;
+        if (frames_ > 0 && drawn) ++drawn_;
         if (frames_++ == 0) {
             cpuStart_ = cpuSeconds();
             wallStart_ = std::chrono::steady_clock::now();
@@ -75,13 +78,13 @@ class FrameCost {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
         std::fprintf(stderr,
-                     "vantorix: %ld frames drawn in %.1f s after start-up, %.2f ms of CPU per frame (%.0f%% "
-                     "of a core)\n",
-                     frames_ - 1, wall, cpu * 1000.0 / (frames_ - 1), wall > 0 ? cpu / wall * 100.0 : 0.0);
+                     "vantorix: %ld frames (%ld drawn) in %.1f s after start-up, %.2f ms of CPU per frame "
+                     "(%.0f%% of a core)\n",
+                     frames_ - 1, drawn_, wall, cpu * 1000.0 / (frames_ - 1), wall > 0 ? cpu / wall * 100.0 : 0.0);
     }
 
   private:
-    long frames_ = 0;
+    long frames_ = 0, drawn_ = 0;
     double cpuStart_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
 };
@@ -98,7 +101,7 @@ class Window {
     void handleWindowEvent(const SDL_WindowEvent& e);
     void handleKey(const SDL_KeyboardEvent& e);
     void setBackground(bool minimised, bool focused);
-    void drawFrame();
+    bool drawFrame();
     void saveScreenshot();
     void toggleFullscreen();
     WindowPlacement placement() const;
@@ -110,6 +113,7 @@ class Window {
     std::unique_ptr<WindowCanvas> canvas_;
     DesktopInput input_;
     vx::DrawList list_;
+    RepeatedFrames repeated_;
     bool quit_ = false;
     bool minimised_ = false, focused_ = true, inBackground_ = false;
     bool screenshotWanted_ = false;
@@ -204,7 +208,12 @@ void Window::setBackground(bool minimised, bool focused) {
 
 void Window::handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            repeated_.invalidate();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            repeated_.invalidate();
             updateDrawingArea();
             rememberWindowed();
             break;
@@ -216,6 +225,7 @@ void Window::handleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            repeated_.invalidate();
             setBackground(false, focused_);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -241,17 +251,22 @@ void Window::handleKey(const SDL_KeyboardEvent& e) {
     }
 }
 
-void Window::drawFrame() {
+// False when the frame repeats the one the window shows, which is then left as it is.
+bool Window::drawFrame() {
     vx::Director& director = vx::Director::shared();
     list_.clear();
     director.draw(list_);
     input_.gamepad().drawPointer(list_);
-    canvas_->draw(list_, director.frameViewport());
+    const vx::Rect viewport = director.frameViewport();
+    if (!screenshotWanted_ && repeated_.isRepeat(list_, viewport)) return false;
+    canvas_->draw(list_, viewport);
     if (screenshotWanted_) {
         screenshotWanted_ = false;
         saveScreenshot();
+        repeated_.invalidate();  // the screenshot read the frame back; draw the next one afresh
     }
     canvas_->present();
+    return true;
 }
 
 void Window::saveScreenshot() {
@@ -321,6 +336,7 @@ int Window::run() {
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 // The device dropped every texture: the host's second renderer initialisation.
                 canvas_->deviceReset();
+                repeated_.invalidate();
                 canvas_->outputSize(pixelW, pixelH);
                 hostRendererInitialised(pixelW, pixelH);
                 updateDrawingArea();
@@ -358,8 +374,8 @@ int Window::run() {
         // A watched replay gives its verdict the moment it ends; the window stays until closed.
         if (session_.replayStopped() && !verdict) verdict = replay.finish(frame);
 
-        drawFrame();
-        cost_.frameDrawn(frame);
+        const bool drawn = drawFrame();
+        cost_.frameShown(frame, drawn);
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             session_.firstFrameDone();
