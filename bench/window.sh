@@ -98,7 +98,9 @@ C
 cc -O2 -shared -fPIC -o "$work/frames.so" "$work/frames.c" -ldl -pthread
 
 display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The game opens as tall as the screen allows, less room for a title bar: 850 rows make its window
+# the design size, 480 x 800, and the peer keeps its 640 x 480.
+Xvfb "$display" -screen 0 1280x850x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy

@@ -27,7 +27,8 @@ vx::Quad turned(const vx::Texture* texture, float cx, float cy, float w, float h
     const float local[4][2] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
     const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (int i = 0; i < 4; ++i) {
-        q.corners[i].position = {cx + local[i][0] * c - local[i][1] * s, cy + local[i][0] * s + local[i][1] * c};
+        q.corners[i].position = {cx + local[i][0] * c - local[i][1] * s,
+                                 cy + local[i][0] * s + local[i][1] * c};
         q.corners[i].u = uv[i][0];
         q.corners[i].v = uv[i][1];
     }
@@ -49,7 +50,9 @@ struct Scene {
 
 TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
     writePicture("pattern.png", 64, 64, patterned);
-    writePicture("ground.png", 48, 80, [](int x, int y) { return std::array<int, 4>{x * 5, y * 3, 120, 255}; });
+    writePicture("ground.png", 48, 80, [](int x, int y) {
+        return std::array<int, 4>{x * 5, y * 3, 120, 255};
+    });
     // Scales below are chosen so that no pixel centre falls exactly on a texel edge: there each
     // renderer may pick either texel, and that says nothing about either.
     // A translucent round spot: straight alpha over what is beneath.
@@ -63,9 +66,9 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
              auto* t = test.texture("pattern.png");
              list.add(GlesRendererTest::quad(test.texture("ground.png"), 0, 0, 480, 800));
              list.add(turned(t, 120, 640, 64, 64, 30));
-             list.add(turned(t, 360, 640, 150, 90, 0));  // scaled, stretched
-             list.add(turned(t, 120, 400, 128, 128, 135, {255, 128, 64, 255}));     // tinted
-             list.add(turned(t, 360, 400, 128, 128, -60, {255, 255, 255, 110}));    // faded
+             list.add(turned(t, 360, 640, 150, 90, 0));                           // scaled, stretched
+             list.add(turned(t, 120, 400, 128, 128, 135, {255, 128, 64, 255}));   // tinted
+             list.add(turned(t, 360, 400, 128, 128, -60, {255, 255, 255, 110}));  // faded
              list.add(turned(t, 240, 160, -100, 100, 90, {128, 255, 255, 200}));  // mirrored, turned, both
              auto* spot = test.texture("spot.png");
              for (int i = 0; i < 12; ++i) list.add(turned(spot, 40.0f + i * 36, 260, 50, 50, 0));
@@ -73,7 +76,8 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
         {"a quarter-turned picture far into a 2048 atlas",
          [](GlesRendererTest& test, vx::DrawList& list) {
              test.writePicture("atlas.png", 2048, 2048, [](int x, int y) {
-                 if (x < 1454 || y < 1500 || x >= 1454 + 300 || y >= 1500 + 400) return std::array<int, 4>{0, 0, 255, 255};
+                 if (x < 1454 || y < 1500 || x >= 1454 + 300 || y >= 1500 + 400)
+                     return std::array<int, 4>{0, 0, 255, 255};
                  return patterned((x - 1454) * 64 / 300, (y - 1500) * 64 / 400);
              });
              vx::Quad q = turned(test.texture("atlas.png"), 240, 400, 300, 400, 90);
@@ -102,7 +106,8 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
         SCOPED_TRACE(scene.name);
         vx::DrawList list;
         scene.build(*this, list);
-        const FrameAgreement agreement = compareFrames(gles(list), software(list), kChannelTolerance, kPixelSlack);
+        const FrameAgreement agreement =
+            compareFrames(gles(list), software(list), kChannelTolerance, kPixelSlack);
         EXPECT_GE(agreement.share, kRequiredShare) << agreement.describe();
         std::printf("%s: %s\n", scene.name, agreement.describe().c_str());
     }
@@ -124,14 +129,15 @@ TEST_F(GlesRendererTest, MapTilesMeetWithoutASeamAtAnyScale) {
         float scroll;  // the lower tile's centre is 400 - scroll
     };
     const Case cases[] = {
-        {"gles linear", 517, 862, 123.37f},       {"gles linear", 731, 1218, 411.8f},
-        {"gles linear", 333, 555, 77.7f},         {"gles nearest", 517, 862, 123.37f},
-        {"software", 517, 862, 123.37f},          {"software", 333, 555, 77.7f},
-        {"software linear", 731, 1218, 411.8f},   {"accelerated linear", 517, 862, 123.37f},
+        {"gles linear", 517, 862, 123.37f},        {"gles linear", 731, 1218, 411.8f},
+        {"gles linear", 333, 555, 77.7f},          {"gles nearest", 517, 862, 123.37f},
+        {"software", 517, 862, 123.37f},           {"software", 333, 555, 77.7f},
+        {"software linear", 731, 1218, 411.8f},    {"accelerated linear", 517, 862, 123.37f},
         {"accelerated linear", 731, 1218, 411.8f}, {"accelerated nearest", 333, 555, 77.7f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.renderer) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::string(c.renderer) + " at " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
         // Over two different backgrounds: wherever the tiles do not cover fully, the frames differ.
         Frame frames[2];
         const vx::Color4 backgrounds[2] = {{255, 0, 255, 255}, {0, 255, 0, 255}};
@@ -157,9 +163,47 @@ TEST_F(GlesRendererTest, MapTilesMeetWithoutASeamAtAnyScale) {
             ASSERT_EQ(frames[b].rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
         }
         const FrameAgreement agreement = compareFrames(frames[0], frames[1], 2, 0);
-        EXPECT_EQ(agreement.exactShare, 1.0) << "the background shows at " << agreement.worstX << ","
-                                             << agreement.worstY << " (the seam is near row "
-                                             << static_cast<int>(c.height * c.scroll / 800.0f) << ")";
+        EXPECT_EQ(agreement.exactShare, 1.0)
+            << "the background shows at " << agreement.worstX << "," << agreement.worstY
+            << " (the seam is near row " << static_cast<int>(c.height * c.scroll / 800.0f) << ")";
+    }
+}
+
+// Upright pictures shown one texel a pixel are sampled nearest (exact, and cheaper to fill on a
+// software GL); scaled ones stay filtered, also when both come from one texture in one frame.
+TEST_F(GlesRendererTest, OneTexelAPixelIsExactAndScaledPicturesStayFiltered) {
+    writePicture("edge.png", 2, 1, [](int x, int) {
+        return std::array<int, 4>{x * 255, x * 255, x * 255, 255};
+    });
+    const vx::Texture* edge = texture("edge.png");
+    ASSERT_NE(edge, nullptr);
+    constexpr int kW = 120, kH = 200;  // a quarter of the design area: four points are one pixel
+    // The red channel of a pixel row from x0 to x1: black, white or a mix of the two.
+    const auto row = [](const Frame& f, int x0, int x1, int y) {
+        std::string reds;
+        for (int x = x0; x < x1; ++x) {
+            const int red = f.rgba[(static_cast<std::size_t>(y) * f.width + x) * 4];
+            reds += red == 0 ? '0' : red == 255 ? 'F' : '~';
+        }
+        return reds;
+    };
+    for (const char* renderer : {"gles", "accelerated"}) {
+        for (bool scaledFirst : {true, false}) {
+            SCOPED_TRACE(std::string(renderer) +
+                         (scaledFirst ? ", scaled picture first" : ", exact picture first"));
+            vx::DrawList list;
+            const vx::Quad scaled = quad(edge, 8, 0, 168, 32);            // 40 x 8 pixels at (2, 192)
+            const vx::Quad exact = quad(edge, 160.4f, 200, 168.4f, 204);  // 2 x 1 pixels at (40.1, 149)
+            list.add(scaledFirst ? scaled : exact);
+            list.add(scaledFirst ? exact : scaled);
+            const Frame f = std::string(renderer) == "gles" ? gles(list, kW, kH, {}, Filter::Linear)
+                                                            : accelerated(list, kW, kH, true);
+            ASSERT_EQ(f.rgba.size(), static_cast<std::size_t>(kW) * kH * 4);
+            const std::string filtered = row(f, 2, 42, 195);
+            EXPECT_NE(filtered.find('~'), std::string::npos) << "a scaled picture is filtered: " << filtered;
+            // Filtered, the second pixel would mix both texels: the quad is a tenth of a pixel off the grid.
+            EXPECT_EQ(row(f, 40, 42, 149), "0F") << "one texel a pixel shows each texel as it is";
+        }
     }
 }
 
@@ -179,12 +223,14 @@ TEST_F(GlesRendererTest, OneDrawCallPerRunOfATextureAndLongRunsSplit) {
 
     // More quads than 16-bit indices reach in one draw: split, and every one of them drawn.
     vx::DrawList many;
-    for (int i = 0; i < 20000; ++i) many.add(quad(a, (i % 480) * 1.0f, (i / 480) * 10.0f, (i % 480) + 1.0f, (i / 480) * 10.0f + 10));
+    for (int i = 0; i < 20000; ++i)
+        many.add(quad(a, (i % 480) * 1.0f, (i / 480) * 10.0f, (i % 480) + 1.0f, (i / 480) * 10.0f + 10));
     renderer.render(many, {0, 0, kWidth, kHeight});
     EXPECT_EQ(renderer.lastDrawCalls(), 2u);
     std::vector<uint8_t> rgba;
     ASSERT_TRUE(renderer.readPixels(rgba));
-    const std::size_t topRow = static_cast<std::size_t>(kHeight - 1 - 41 * 10 - 5) * kWidth;  // quad 19999's row
+    const std::size_t topRow =
+        static_cast<std::size_t>(kHeight - 1 - 41 * 10 - 5) * kWidth;  // quad 19999's row
     EXPECT_NE(rgba[(topRow + 319) * 4 + 3], 0);
     EXPECT_EQ(rgba[(topRow + 479) * 4 + 0], 0);  // past the last quad: still black
 }
@@ -192,7 +238,9 @@ TEST_F(GlesRendererTest, OneDrawCallPerRunOfATextureAndLongRunsSplit) {
 // The decoded pixels go once the GPU has its copy; another renderer that needs them later gets them
 // decoded from the file again.
 TEST_F(GlesRendererTest, DropsTheDecodedPixelsOnceUploaded) {
-    writePicture("ground.png", 48, 80, [](int x, int y) { return std::array<int, 4>{x * 5, y * 3, 120, 255}; });
+    writePicture("ground.png", 48, 80, [](int x, int y) {
+        return std::array<int, 4>{x * 5, y * 3, 120, 255};
+    });
     vx::DrawList list;
     list.add(quad(texture("ground.png"), 0, 0, 480, 800));
     vx::TextureCache& cache = vx::TextureCache::shared();
@@ -225,7 +273,9 @@ TEST_F(GlesRendererTest, DropsTheDecodedPixelsOnceUploaded) {
 // the renderer-initialisation entry then reloads every texture. The picture must come back whole.
 TEST_F(GlesRendererTest, DrawsTheSamePictureAfterTheContextIsLostAndMadeAgain) {
     writePicture("pattern.png", 64, 64, patterned);
-    writePicture("ground.png", 48, 80, [](int x, int y) { return std::array<int, 4>{x * 5, y * 3, 120, 255}; });
+    writePicture("ground.png", 48, 80, [](int x, int y) {
+        return std::array<int, 4>{x * 5, y * 3, 120, 255};
+    });
     vx::DrawList list;
     list.add(quad(texture("ground.png"), 0, 0, 480, 800));
     list.add(turned(texture("pattern.png"), 240, 400, 200, 200, 30, {255, 200, 120, 220}));

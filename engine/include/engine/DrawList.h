@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace vx {
 class Texture;
 
 struct Vertex {
-    Vec2 position;  // design points, origin bottom left
+    Vec2 position;       // design points, origin bottom left
     float u = 0, v = 0;  // texture coordinates 0..1, origin top left of the texture
 };
 
@@ -20,7 +21,7 @@ struct Vertex {
 struct Quad {
     const Texture* texture = nullptr;
     Vertex corners[4];
-    Color4 color;  // tint and opacity, multiplied with the texture
+    Color4 color;         // tint and opacity, multiplied with the texture
     bool opaque = false;  // the picture has no transparent pixel: at full opacity, no blending
 };
 
@@ -52,11 +53,28 @@ inline bool canShow(const DrawVertex* corners, const Rect& area) {
     return area.intersects({x0, y0, x1 - x0, y1 - y0});
 }
 
+// Whether the quad with these corners shows each texel of a `textureWidth` x `textureHeight` picture
+// on one target pixel, upright, at `sx` x `sy` pixels a design point (the map, panels, the HUD on a
+// window of the design size). Renderers sample such quads nearest: the same picture, at a fraction
+// of a software GL's filtering cost.
+inline bool oneTexelAPixel(const DrawVertex* c, float sx, float sy, int textureWidth, int textureHeight) {
+    constexpr float kTolerance = 0.01f;  // of a pixel
+    const auto same = [](float a, float b) { return std::fabs(a - b) < kTolerance; };
+    const bool upright = same(c[0].y * sy, c[1].y * sy) && same(c[2].y * sy, c[3].y * sy) &&
+                         same(c[0].x * sx, c[3].x * sx) && same(c[1].x * sx, c[2].x * sx);
+    const bool uvUpright = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
+    if (!upright || !uvUpright) return false;
+    return same(std::fabs(c[1].x - c[0].x) * sx,
+                std::fabs(c[1].u - c[0].u) * static_cast<float>(textureWidth)) &&
+           same(std::fabs(c[3].y - c[0].y) * sy,
+                std::fabs(c[3].v - c[0].v) * static_cast<float>(textureHeight));
+}
+
 // What a frame draws, in draw order: four corners a quad, each written once, in the layout the
 // renderers hand on. Built by the director each displayed frame; reused, so a steady scene
 // allocates nothing.
 class DrawList {
-public:
+  public:
     // What is drawn with a quad's corners.
     struct Picture {
         const Texture* texture = nullptr;  // null: a solid quad of the corners' colour
@@ -69,8 +87,8 @@ public:
         for (const Vertex& c : q.corners) *v++ = {c.position.x, c.position.y, q.color, c.u, c.v};
     }
     // The quad showing `uv` over `local` (a rectangle in a node's own space), placed by `world`.
-    void addRect(const Texture* texture, bool opaque, const Affine& world, const Rect& local, const UvRect& uv,
-                 Color4 color) {
+    void addRect(const Texture* texture, bool opaque, const Affine& world, const Rect& local,
+                 const UvRect& uv, Color4 color) {
         DrawVertex* v = append(texture, opaque);
         const float x0 = local.minX(), x1 = local.maxX(), y0 = local.minY(), y1 = local.maxY();
         const Vec2 p0 = world.apply({x0, y0}), p1 = world.apply({x1, y0});
@@ -127,7 +145,7 @@ public:
     };
     Quads quads() const { return Quads(this); }
 
-private:
+  private:
     // Room for one more quad, its picture recorded. The vectors only ever grow: their sizes are the
     // most quads a frame has held, so a steady frame writes each vertex once and constructs nothing.
     DrawVertex* append(const Texture* texture, bool opaque) {
@@ -147,14 +165,14 @@ private:
 // Consumes draw lists. `viewport` is the drawing area in the target's pixels (origin top left)
 // onto which the 480 x 800 design area is stretched exactly.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void render(const DrawList& list, const Rect& viewport) = 0;
 };
 
 // Counts what it is given; serves headless runs.
 class NullRenderer : public Renderer {
-public:
+  public:
     void render(const DrawList& list, const Rect&) override {
         ++frames_;
         quads_ += list.size();
@@ -162,7 +180,7 @@ public:
     std::uint64_t frames() const { return frames_; }
     std::uint64_t quads() const { return quads_; }
 
-private:
+  private:
     std::uint64_t frames_ = 0, quads_ = 0;
 };
 

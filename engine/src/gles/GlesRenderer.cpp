@@ -175,6 +175,7 @@ const GlesRenderer::Uploaded& GlesRenderer::uploadFor(const Texture& texture) {
     const GLint filter = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    entry.nearest = false;
     // Clamped: ES 2 needs it for pictures whose sides are not powers of two, and nothing here repeats.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -214,10 +215,17 @@ void GlesRenderer::growIndices(std::size_t quads) {
     indexQuads_ = quads;
 }
 
-void GlesRenderer::drawRun(unsigned textureName, bool blend, std::size_t firstQuad, std::size_t quadCount) {
+void GlesRenderer::drawRun(const Run& run) {
+    const std::size_t firstQuad = run.first, quadCount = run.count;
     if (quadCount == 0) return;
-    glBindTexture(GL_TEXTURE_2D, textureName);
-    if (blend) {
+    glBindTexture(GL_TEXTURE_2D, run.name);
+    if (run.upload && run.upload->nearest != run.nearest) {
+        const GLint filter = run.nearest || filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        run.upload->nearest = run.nearest;
+    }
+    if (run.blend) {
         glEnable(GL_BLEND);
     } else {
         glDisable(GL_BLEND);
@@ -226,12 +234,11 @@ void GlesRenderer::drawRun(unsigned textureName, bool blend, std::size_t firstQu
     for (std::size_t done = 0; done < quadCount; done += kMaxQuadsPerDraw) {
         const std::size_t count = std::min(kMaxQuadsPerDraw, quadCount - done);
         const std::size_t offset = (firstQuad + done) * 4 * sizeof(DrawVertex);
-        const auto at = [offset](std::size_t field) {
-            return reinterpret_cast<const void*>(offset + field);
-        };
+        const auto at = [offset](std::size_t field) { return reinterpret_cast<const void*>(offset + field); };
         glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                               at(offsetof(DrawVertex, x)));
-        glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), at(offsetof(DrawVertex, u)));
+        glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                              at(offsetof(DrawVertex, u)));
         glVertexAttribPointer(kColourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
                               at(offsetof(DrawVertex, color)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -280,7 +287,7 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
         if (!canShow(corners, designArea)) continue;
         const DrawList::Picture& picture = list.picture(i);
         unsigned name = white_;
-        bool opaque = true;
+        bool opaque = true, nearest = false;
         if (picture.texture) {
             if (picture.texture != lastTexture) {
                 lastTexture = picture.texture;
@@ -289,18 +296,20 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
             if (!lastUpload->name) continue;  // a picture we could not upload draws nothing
             name = lastUpload->name;
             opaque = picture.opaque || lastUpload->opaque;  // the frame's mark, or the whole picture's
+            nearest = oneTexelAPixel(corners, sx, sy, picture.texture->width(), picture.texture->height());
         }
         const bool blend = !(opaque && corners[0].color.a == 255);
         if (runs_.empty() || runs_.back().name != name || runs_.back().blend != blend ||
-            runs_.back().first + runs_.back().count != i) {
-            runs_.push_back({name, blend, i, 0});
+            runs_.back().nearest != nearest || runs_.back().first + runs_.back().count != i) {
+            runs_.push_back({name, picture.texture ? lastUpload : nullptr, blend, nearest, i, 0});
         }
         ++runs_.back().count;
     }
     if (runs_.empty()) return;
 
     glUseProgram(program_);
-    glUniform4f(transformLocation_, 2.0f * sx / w, 2.0f * sy / h, 2.0f * left / w - 1.0f, 1.0f - 2.0f * bottom / h);
+    glUniform4f(transformLocation_, 2.0f * sx / w, 2.0f * sy / h, 2.0f * left / w - 1.0f,
+                1.0f - 2.0f * bottom / h);
     glUniform1i(samplerLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
     // Straight alpha, as SDL blends: colour by source alpha, alpha accumulated over.
@@ -318,7 +327,7 @@ void GlesRenderer::render(const DrawList& list, const Rect& viewport) {
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kUvAttribute);
     glEnableVertexAttribArray(kColourAttribute);
-    for (const auto& run : runs_) drawRun(run.name, run.blend, run.first, run.count);
+    for (const Run& run : runs_) drawRun(run);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -49,7 +49,10 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
         if (!entry.texture) {
             entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               texture.width(), texture.height());
-            if (!entry.texture) {
+            if (entry.texture) {
+                SDL_GetTextureScaleMode(entry.texture, &entry.filtered);  // as SDL's hint made it
+                entry.scaleMode = entry.filtered;
+            } else {
                 logFormat("vantorix: cannot upload texture \"%s\" (%dx%d): %s", texture.path().c_str(),
                           texture.width(), texture.height(), SDL_GetError());
             }
@@ -62,11 +65,13 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
     return entry;
 }
 
-void SdlRenderer::flush(const Texture* texture, const DrawVertex* first, std::size_t quadCount, bool replace) {
+void SdlRenderer::flush(const Texture* texture, const DrawVertex* first, std::size_t quadCount, bool replace,
+                        bool nearest) {
     if (quadCount == 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        sdlTexture = uploadFor(*texture).texture;
+        const Uploaded& upload = uploadFor(*texture);
+        sdlTexture = upload.texture;
         // A picture we could not upload draws nothing rather than a solid block.
         if (!sdlTexture) {
             xy_.clear();
@@ -74,6 +79,13 @@ void SdlRenderer::flush(const Texture* texture, const DrawVertex* first, std::si
         }
         // Opaque pictures at full opacity (the map, backgrounds) skip blending: far less fill work.
         SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_ScaleMode scaleMode = nearest ? SDL_ScaleModeNearest : upload.filtered;
+        if (upload.scaleMode != scaleMode) {
+            // SDL sets sampling on the texture at once but queues the draws: those before go out first.
+            SDL_RenderFlush(target_);
+            SDL_SetTextureScaleMode(sdlTexture, scaleMode);
+            upload.scaleMode = scaleMode;
+        }
     }
     const std::size_t indexCount = quadCount * 6;
     while (indices_.size() < indexCount) {
@@ -134,9 +146,9 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
     const DrawVertex* vertices = list.vertices();
     const Texture* batchTexture = nullptr;
     std::size_t batchFirst = 0, batchQuads = 0;
-    bool batchReplace = false;
+    bool batchReplace = false, batchNearest = false;
     const auto flushBatch = [&] {
-        flush(batchTexture, vertices + batchFirst * 4, batchQuads, batchReplace);
+        flush(batchTexture, vertices + batchFirst * 4, batchQuads, batchReplace, batchNearest);
         batchQuads = 0;
     };
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -148,10 +160,19 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
         }
         const DrawList::Picture& picture = list.picture(i);
         const bool replace = replaces(picture, corners[0].color.a);
-        if (batchQuads > 0 && (picture.texture != batchTexture || replace != batchReplace)) flushBatch();
+        float x[4], y[4];
+        for (int k = 0; k < 4; ++k) x[k] = left + corners[k].x * sx, y[k] = bottom - corners[k].y * sy;
+        const bool nearest =
+            !software_ && picture.texture &&
+            oneTexelAPixel(corners, sx, sy, picture.texture->width(), picture.texture->height());
+        if (batchQuads > 0 &&
+            (picture.texture != batchTexture || replace != batchReplace || nearest != batchNearest)) {
+            flushBatch();
+        }
         if (batchQuads == 0) batchFirst = i;
         batchTexture = picture.texture;
         batchReplace = replace;
+        batchNearest = nearest;
         if (software_) {
             // Copies keep the draw order: what was batched before this quad goes out first.
             flushBatch();
@@ -159,15 +180,14 @@ void SdlRenderer::render(const DrawList& list, const Rect& viewport) {
             SDL_Vertex pixels[4];
             for (int k = 0; k < 4; ++k) {
                 const DrawVertex& c = corners[k];
-                pixels[k] = SDL_Vertex{{left + c.x * sx, bottom - c.y * sy},
-                                       {c.color.r, c.color.g, c.color.b, c.color.a},
-                                       {c.u, c.v}};
+                pixels[k] =
+                    SDL_Vertex{{x[k], y[k]}, {c.color.r, c.color.g, c.color.b, c.color.a}, {c.u, c.v}};
             }
             if (copyQuad(picture.texture, pixels, replace)) continue;
         }
         for (int k = 0; k < 4; ++k) {
-            xy_.push_back(left + corners[k].x * sx);
-            xy_.push_back(bottom - corners[k].y * sy);
+            xy_.push_back(x[k]);
+            xy_.push_back(y[k]);
         }
         ++batchQuads;
     }

@@ -58,13 +58,15 @@ class GlesRenderer : public Renderer {
 
   private:
     struct Uploaded : TextureUpload {
-        unsigned name = 0;  // GL texture; 0 when uploading failed
+        unsigned name = 0;             // GL texture; 0 when uploading failed
+        mutable bool nearest = false;  // sampled nearest now (one texel a pixel), not by filter_
     };
     bool createObjects();
     void forgetObjects();  // without deleting: after a context loss they no longer exist
     void deleteObjects();
     const Uploaded& uploadFor(const Texture& texture);
-    void drawRun(unsigned textureName, bool blend, std::size_t firstQuad, std::size_t quadCount);
+    struct Run;
+    void drawRun(const Run& run);
     void growIndices(std::size_t quads);
 
     int targetWidth_, targetHeight_;
@@ -77,8 +79,10 @@ class GlesRenderer : public Renderer {
     std::size_t indexQuads_ = 0;      // quads the index buffer covers
     std::unordered_map<const Texture*, Uploaded> uploaded_;
     struct Run {
-        unsigned name;  // GL texture
+        unsigned name;           // GL texture
+        const Uploaded* upload;  // null for solid quads
         bool blend;
+        bool nearest;              // one texel a pixel
         std::size_t first, count;  // quads
     };
     std::vector<Run> runs_;

@@ -15,6 +15,7 @@ namespace vx {
 // Draws draw lists with an SDL renderer (a window's, or a software one on a surface). Consecutive
 // quads of one texture go out in one SDL_RenderGeometry call. Textures are uploaded on first use and
 // again when their generation changes; the target outside the drawing area is cleared to black.
+// Upright quads that show one texel a pixel are sampled nearest (the same picture, less filtering).
 // On a software renderer, quads that are rectangles go out as copies instead: SDL's software
 // triangle filler picks wrong texels for large triangles far into a big atlas.
 class SdlRenderer : public Renderer {
@@ -47,6 +48,8 @@ class SdlRenderer : public Renderer {
   private:
     struct Uploaded : TextureUpload {
         SDL_Texture* texture = nullptr;
+        SDL_ScaleMode filtered = SDL_ScaleModeLinear;           // its sampling when scaled (SDL's hint)
+        mutable SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // the sampling it is set to now
     };
     // The upload of `texture`, refreshed when stale; its SDL texture is null when uploading failed.
     const Uploaded& uploadFor(const Texture& texture);
@@ -54,7 +57,9 @@ class SdlRenderer : public Renderer {
     // texture's) at full opacity.
     bool replaces(const DrawList::Picture& picture, uint8_t alpha);
     // Draws the batch of `quadCount` quads from `first` (the list's) at the positions in xy_.
-    void flush(const Texture* texture, const DrawVertex* first, std::size_t quadCount, bool replace);
+    // `nearest`: its quads show one texel a pixel, upright.
+    void flush(const Texture* texture, const DrawVertex* first, std::size_t quadCount, bool replace,
+               bool nearest);
     // Draws one quad as a (rotated, flipped) copy or a filled rectangle; false when it is no rectangle.
     bool copyQuad(const Texture* texture, const SDL_Vertex (&corners)[4], bool replace);
 
