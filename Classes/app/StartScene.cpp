@@ -26,6 +26,12 @@ vx::Scene* StartScene::scene() {
     return scene;
 }
 
+void StartScene::prefetchPictures() {
+    vx::TextureCache& cache = vx::TextureCache::shared();
+    cache.prefetch(kLoadingBackground);
+    for (const char* texture : kLoadingTextures) cache.prefetch(texture);
+}
+
 bool StartScene::init() {
     if (!vx::Layer::init()) return false;
 

@@ -15,6 +15,11 @@ class StartScene : public vx::Layer {
     // A plain scene named "StartScene" holding a new loading layer.
     static vx::Scene* scene();
 
+    // Starts decoding the loading screen's pictures before there is a window or a scene, so that
+    // the screen finds its background decoded and its atlases under way. What it shows and when
+    // it fades are unchanged: only the waiting is shorter.
+    static void prefetchPictures();
+
     bool init() override;
 
     // Queues the 14 textures in load order; returns at once.

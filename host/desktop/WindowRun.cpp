@@ -307,7 +307,9 @@ void Window::toggleFullscreen() {
 int Window::run() {
     if (!open()) return noDisplay(window_ ? "cannot draw in the window" : "SDL video");
 
-    vx::Audio::install(vx::SdlAudio::open());
+    std::unique_ptr<vx::SdlAudio> audio = vx::SdlAudio::unopened();
+    vx::SdlAudio& sound = *audio;
+    vx::Audio::install(std::move(audio));
     session_.configure();
     hostLibraryLoaded(nullptr);
     int pixelW = 0, pixelH = 0;
@@ -379,6 +381,8 @@ int Window::run() {
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             session_.firstFrameDone();
+            // Nothing plays before the menu: the device opens behind the loading screen.
+            sound.openDevice();
         }
         // Where vsync does not hold the loop back (software or virtual displays), sleep off the rest
         // of the display frame instead of spinning.

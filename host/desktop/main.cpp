@@ -13,6 +13,7 @@
 #include "ReplayRun.h"
 #include "ResourceLocation.h"
 #include "WindowRun.h"
+#include "app/StartScene.h"
 #include "engine/Texture.h"
 
 #if defined(__GLIBC__)
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantorix: %s\n", error.c_str());
         return 2;
     }
+    // The loading screen's pictures decode while the window and the GL driver come up.
+    StartScene::prefetchPictures();
     GameSession session(options, start, replay);
     const int code = options.headless ? runHeadless(options, session) : runWindow(options, session);
     return code;

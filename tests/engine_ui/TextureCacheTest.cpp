@@ -144,6 +144,54 @@ TEST_F(TextureCacheTest, AsynchronousCompletionsArriveInQueueOrderOnTheMainThrea
     EXPECT_EQ(lineCount(err), 2) << err;  // the missing file and the refused name
 }
 
+// The loading screen's pictures start decoding before anything asks for them. Asking then takes
+// that result, decoded or still on its way, in queue order as ever; nothing enters the cache
+// before it is asked for, and a bad file is reported once, when asked for.
+TEST_F(TextureCacheTest, PrefetchedPicturesAreTakenByWhoeverAsksInQueueOrder) {
+    writePng("first.png", 512, 512, {9, 8, 7, 255});
+    writePng("second.png", 3, 3, {1, 2, 3, 4});
+    writePng("plain.png", 2, 2);
+    writePng("sync.png", 5, 4, {50, 60, 70, 80});
+    writeFile("broken.png", "not a picture");
+    testing::internal::CaptureStderr();
+    for (const char* name :
+         {"first.png", "second.png", "broken.png", "missing.png", "sync.png", "../out.png"})
+        cache.prefetch(name);
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_FALSE(cache.hasPendingLoads());
+
+    Texture* sync = cache.addImage("sync.png");  // at once: decoded, decoding or still queued
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(sync->width(), 5);
+    EXPECT_EQ(sync->pixels()[3], 80);
+
+    Arrivals got;
+    cache.addImageAsync("first.png", got.recorder("first"));
+    cache.waitForLoader();
+    cache.deliverCompletions();  // the second, decoded meanwhile, waits for nobody: not asked yet
+    cache.addImageAsync("plain.png", got.recorder("plain"));
+    cache.addImageAsync("broken.png", got.recorder("broken"));
+    cache.addImageAsync("second.png", got.recorder("second"));
+    cache.addImageAsync("missing.png", got.recorder("missing"));
+    cache.waitForLoader();
+    cache.deliverCompletions();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(got.names, (std::vector<std::string>{"first", "plain", "broken", "second", "missing"}));
+    ASSERT_EQ(got.textures.size(), 5u);
+    ASSERT_NE(got.textures[0], nullptr);
+    EXPECT_EQ(got.textures[0]->pixels()[0], 9);
+    EXPECT_EQ(got.textures[2], nullptr);
+    ASSERT_NE(got.textures[3], nullptr);
+    EXPECT_EQ(got.textures[3]->width(), 3);
+    EXPECT_EQ(got.textures[3]->pixels()[3], 4);
+    EXPECT_EQ(got.textures[4], nullptr);
+    EXPECT_EQ(cache.count(), 4u);
+    EXPECT_EQ(lineCount(err), 2)
+        << err;  // the broken and the missing file; the refused name was never asked for
+    EXPECT_NE(err.find("broken.png"), std::string::npos) << err;
+}
+
 TEST_F(TextureCacheTest, DirectorStepDeliversCompletions) {
     writePng("a.png", 2, 2);
     Arrivals got;

@@ -97,6 +97,47 @@ TEST_F(SdlAudioTest, AfterShutdownEverythingIsSilentAndHarmless) {
     audio_->shutdown();
 }
 
+// The window opens the device only after its first frame: what the game preloaded and played
+// before then is loaded and plays once the device is there, as if it had been open all along.
+TEST(UnopenedAudio, PreloadsAndTheTrackAskedForMeanwhileCarryOverToTheDevice) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+    auto audio = vx::SdlAudio::unopened();
+    audio->preloadEffect("sounds/Click_01.ogg");
+    audio->preloadMusic("sounds/MainUI.ogg");
+    audio->setMusicVolume(0.5f);
+    audio->playMusic("sounds/MainUI.ogg", true);
+    audio->pauseMusic();
+    EXPECT_FALSE(audio->hasDevice());
+    EXPECT_FALSE(audio->isMusicPlaying());
+    testing::internal::CaptureStderr();
+    audio->openDevice();
+    audio->openDevice();  // once only
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(audio->hasDevice());
+    EXPECT_FALSE(audio->isMusicPlaying()) << "paused before the device opened, paused after";
+    audio->resumeMusic();
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_EQ(audio->currentMusic(), "sounds/MainUI.ogg");
+    EXPECT_EQ(audio->trackStarts(), 1u);
+    EXPECT_FLOAT_EQ(audio->getMusicVolume(), 0.5f);
+    audio.reset();
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(UnopenedAudio, NoDeviceIsOneLineAndTheStateStays) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto audio = vx::SdlAudio::unopened();
+    audio->playMusic("sounds/MainUI.ogg", true);
+    testing::internal::CaptureStderr();
+    audio->openDevice();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_FALSE(audio->hasDevice());
+    EXPECT_TRUE(audio->isMusicPlaying());
+}
+
 TEST(SilentAudio, KeepsTheStateWithoutADevice) {
     auto audio = vx::SdlAudio::silent();
     EXPECT_FALSE(audio->hasDevice());

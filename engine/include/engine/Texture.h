@@ -55,6 +55,8 @@ private:
     unsigned generation_ = 0;
 };
 
+struct DecodedImage;
+
 // Decodes and keeps pictures by resource name ("UI/UI.png"), resolved against the resource root.
 class TextureCache {
 public:
@@ -76,6 +78,10 @@ public:
     // order pictures were queued (with null when the picture could not be loaded). It never runs
     // inside this call: the first deliverCompletions() after the picture is decoded runs it.
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
+    // Starts decoding a picture that is about to be asked for (the loading screen's, before there is
+    // a window) without adding it to the cache: the addImage or addImageAsync that asks for it
+    // takes the decoded result, waiting for it if need be. A refused name is left to that call.
+    void prefetch(const std::string& name);
     // Delivers finished asynchronous loads; the director calls it once per frame.
     void deliverCompletions();
     // True while asynchronous loads are queued or undelivered.
@@ -105,6 +111,7 @@ public:
     // Decoded pixels held now, in bytes (benchmarks and the memory report).
     std::size_t decodedBytes() const;
     // Frames and sprites point at cached textures: clear the frame cache first (tests only).
+    // Prefetched pictures not asked for yet are forgotten too.
     void removeAll();
     std::size_t count() const;
 
@@ -118,6 +125,7 @@ private:
     std::size_t lastReloadCount_ = 0;
     bool keepPixels_ = false;
     std::function<void(const Texture&)> uploader_;
+    Texture* adopt(const std::string& clean, DecodedImage& image);
     void loaded(const Texture& texture) {
         if (uploader_) uploader_(texture);
     }

@@ -46,7 +46,20 @@ std::unique_ptr<SdlAudio> SdlAudio::silent() {
 }
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
+    std::unique_ptr<SdlAudio> audio = unopened();
+    audio->openDevice();
+    return audio;
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::unopened() {
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->deviceAwaited_ = true;
+    return audio;
+}
+
+void SdlAudio::openDevice() {
+    if (!deviceAwaited_) return;
+    deviceAwaited_ = false;
     bool opened = false;
     {
         const QuietStderr quiet;  // the sound libraries' own complaints; ours follows in one line
@@ -60,21 +73,30 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
             }
         }
     }
+    const std::vector<std::string> music = std::move(awaitedMusic_), effects = std::move(awaitedEffects_);
     if (!opened) {
         logFormat("vantorix: no audio device (%s); playing without sound", SDL_GetError());
-        return audio;
+        return;
     }
     Mix_AllocateChannels(kMixChannels);
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == 2) {
-        audio->limiter_ = std::make_unique<MixLimiter>(rate);
-        Mix_SetPostMix(limitMix, audio->limiter_.get());
+        limiter_ = std::make_unique<MixLimiter>(rate);
+        Mix_SetPostMix(limitMix, limiter_.get());
     }
-    audio->deviceOpen_ = true;
-    audio->setMusicVolume(audio->musicVolume_);
-    audio->setEffectVolume(audio->effectVolume_);
-    return audio;
+    deviceOpen_ = true;
+    setMusicVolume(musicVolume_);
+    setEffectVolume(effectVolume_);
+    for (const std::string& file : music) musicData(file);
+    for (const std::string& file : effects) effectData(file);
+    if (!playing_) return;
+    // The track asked for while there was no device starts now, paused if it was paused meanwhile.
+    const bool paused = paused_;
+    playing_ = false;
+    --trackStarts_;  // the same start, not a new one
+    playMusic(music_, looping_);
+    if (paused) pauseMusic();
 }
 
 SdlAudio::~SdlAudio() {
@@ -118,6 +140,10 @@ Mix_Chunk* SdlAudio::effectData(const std::string& file) {
 }
 
 void SdlAudio::preloadMusic(const std::string& file) {
+    if (deviceAwaited_) {
+        awaitedMusic_.push_back(file);
+        return;
+    }
     musicData(file);
 }
 
@@ -127,6 +153,7 @@ void SdlAudio::playMusic(const std::string& file, bool loop) {
     music_ = file;
     playing_ = true;
     paused_ = false;
+    looping_ = loop;
     ++trackStarts_;
     if (!deviceOpen_) return;
     Mix_Music* music = musicData(file);
@@ -173,6 +200,10 @@ bool SdlAudio::isMusicPlaying() const {
 }
 
 void SdlAudio::preloadEffect(const std::string& file) {
+    if (deviceAwaited_) {
+        awaitedEffects_.push_back(file);
+        return;
+    }
     effectData(file);
 }
 
@@ -194,6 +225,7 @@ void SdlAudio::setEffectVolume(float volume) {
 
 void SdlAudio::shutdown() {
     playing_ = paused_ = false;
+    deviceAwaited_ = false;
     if (!deviceOpen_) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);

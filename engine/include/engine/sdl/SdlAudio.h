@@ -21,11 +21,18 @@ class SdlAudio : public AudioService {
   public:
     // Opens the default output device; with none, writes one stderr line and returns a silent one.
     static std::unique_ptr<SdlAudio> open();
+    // One whose device opens later, at openDevice(): opening takes from tens of milliseconds (a
+    // sound server) to a hundred (probing for a device that is not there), which the first frame
+    // need not wait for. Until then it keeps the state, and the preloads asked for.
+    static std::unique_ptr<SdlAudio> unopened();
     // Never touches a device (headless runs).
     static std::unique_ptr<SdlAudio> silent();
 
     ~SdlAudio() override;
 
+    // Opens the device of an unopened() one (once; nothing for the others), then loads what was
+    // preloaded and starts the track asked for meanwhile.
+    void openDevice();
     bool hasDevice() const { return deviceOpen_; }
     // Whether the mix is summed in floats and limited under full scale (it is wherever the
     // device opened in that format).
@@ -56,6 +63,8 @@ class SdlAudio : public AudioService {
     void reportOnce(const std::string& file, const char* what);
 
     bool deviceOpen_ = false;
+    bool deviceAwaited_ = false;                              // unopened(): openDevice() not called yet
+    std::vector<std::string> awaitedMusic_, awaitedEffects_;  // preloads asked for meanwhile
     std::unique_ptr<MixLimiter> limiter_;  // used by the mixer's thread while the device is open
     std::unordered_map<std::string, Mix_Music*> musics_;
     std::unordered_map<std::string, std::vector<unsigned char>> musicBytes_;  // what each track streams from
@@ -63,7 +72,7 @@ class SdlAudio : public AudioService {
     std::unordered_set<std::string> reported_;  // files already named in a load failure
     std::string music_;
     unsigned trackStarts_ = 0;
-    bool playing_ = false, paused_ = false;
+    bool playing_ = false, paused_ = false, looping_ = false;
     float musicVolume_ = 1.0f, effectVolume_ = 1.0f;
 };
 

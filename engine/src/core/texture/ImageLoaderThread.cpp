@@ -4,10 +4,10 @@
 
 namespace vx {
 
-// Two decoders roughly halve start-up; more hardly shorten it further (the main thread takes the
-// pictures in queue order, one delivery a frame) but pile decoded atlases up in memory meanwhile.
+// Start-up's atlases decode side by side: four decoders bring loading down to about the time of the
+// largest atlas alone; more would only take cores from the main thread and the GL driver's threads.
 std::size_t ImageLoaderThread::workerLimit() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 2);
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
 }
 
 ImageLoaderThread::~ImageLoaderThread() {
@@ -45,6 +45,28 @@ std::vector<ImageLoaderThread::Result> ImageLoaderThread::takeFinished() {
     return out;
 }
 
+DecodedImage ImageLoaderThread::take(std::uint64_t id) {
+    std::unique_lock lock(mutex_);
+    const auto queued =
+        std::find_if(jobs_.begin(), jobs_.end(), [id](const Job& job) { return job.id == id; });
+    if (queued != jobs_.end()) {
+        const std::string file = std::move(queued->file);
+        jobs_.erase(queued);
+        lock.unlock();
+        return decodeImageFile(file);
+    }
+    for (;;) {
+        const auto done = std::find_if(finished_.begin(), finished_.end(),
+                                       [id](const Result& result) { return result.id == id; });
+        if (done != finished_.end()) {
+            DecodedImage image = std::move(done->image);
+            finished_.erase(done);
+            return image;
+        }
+        finishedOne_.wait(lock);
+    }
+}
+
 void ImageLoaderThread::waitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
@@ -62,6 +84,7 @@ void ImageLoaderThread::run() {
         Result result{job.id, decodeImageFile(job.file)};
         lock.lock();
         finished_.push_back(std::move(result));
+        finishedOne_.notify_all();
         --busy_;
         if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }

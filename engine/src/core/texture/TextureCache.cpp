@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/texture/ImageFile.h"
 #include "core/texture/ResourceName.h"
 #include "core/texture/TextureLoader.h"
@@ -67,11 +69,22 @@ Texture* TextureCache::addImage(const std::string& name, std::string* whyNot) {
         return nullptr;
     }
     if (const auto it = textures_.find(clean); it != textures_.end()) return it->second.get();
-    DecodedImage image = decodeImageFile(clean);
+    DecodedImage image;
+    if (const auto ahead = loader_->prefetched.find(clean); ahead != loader_->prefetched.end()) {
+        image =
+            ahead->second.arrived ? std::move(ahead->second.image) : loader_->thread.take(ahead->second.id);
+        loader_->prefetched.erase(ahead);
+    } else {
+        image = decodeImageFile(clean);
+    }
     if (!image.ok()) {
         if (whyNot) *whyNot = loadFailureMessage(name, image.error + " (" + fullPath(clean) + ")");
         return nullptr;
     }
+    return adopt(clean, image);
+}
+
+Texture* TextureCache::adopt(const std::string& clean, DecodedImage& image) {
     auto texture = std::make_unique<Texture>();
     texture->path_ = clean;
     texture->width_ = image.width;
@@ -83,6 +96,14 @@ Texture* TextureCache::addImage(const std::string& name, std::string* whyNot) {
     return raw;
 }
 
+void TextureCache::prefetch(const std::string& name) {
+    std::string clean = normalizedResourceName(name);
+    if (clean.empty() || textures_.count(clean) > 0 || loader_->prefetched.count(clean) > 0) return;
+    Loader::Prefetch& ahead = loader_->prefetched[clean];
+    ahead.id = loader_->nextId++;
+    loader_->thread.submit(ahead.id, std::move(clean));
+}
+
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done) {
     Loader::Pending entry;
     entry.id = loader_->nextId++;
@@ -91,7 +112,17 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
     entry.done = std::move(done);
     // Refused and already cached names need no decoding but still complete in queue order.
     entry.ready = entry.name.empty() || textures_.count(entry.name) > 0;
-    if (!entry.ready) loader_->thread.submit(entry.id, entry.name);
+    if (const auto ahead = loader_->prefetched.find(entry.name); ahead != loader_->prefetched.end()) {
+        // Decoding already: this entry waits for that result (or takes it, if it has arrived).
+        entry.id = ahead->second.id;
+        if (ahead->second.arrived && !entry.ready) {
+            entry.image = std::move(ahead->second.image);
+            entry.ready = entry.decoded = true;
+        }
+        loader_->prefetched.erase(ahead);
+    } else if (!entry.ready) {
+        loader_->thread.submit(entry.id, entry.name);
+    }
     loader_->pending.push_back(std::move(entry));
 }
 
@@ -99,10 +130,21 @@ void TextureCache::deliverCompletions() {
     auto& pending = loader_->pending;
     if (pending.empty()) return;
     for (auto& result : loader_->thread.takeFinished()) {
-        for (auto& entry : pending) {
-            if (entry.id != result.id) continue;
-            entry.image = std::move(result.image);
-            entry.ready = entry.decoded = true;
+        const auto entry = std::find_if(pending.begin(), pending.end(),
+                                        [&](const Loader::Pending& p) { return p.id == result.id; });
+        if (entry != pending.end()) {
+            // An entry that found its picture cached meanwhile stays ready without it.
+            if (!entry->ready) {
+                entry->image = std::move(result.image);
+                entry->ready = entry->decoded = true;
+            }
+            continue;
+        }
+        // Prefetched and not asked for yet: kept until it is.
+        for (auto& [name, ahead] : loader_->prefetched) {
+            if (ahead.id != result.id) continue;
+            ahead.image = std::move(result.image);
+            ahead.arrived = true;
             break;
         }
     }
@@ -119,14 +161,7 @@ void TextureCache::deliverCompletions() {
         } else if (!entry.decoded) {
             texture = addImage(entry.name);  // was cached when queued, removed since
         } else if (entry.image.ok()) {
-            auto owned = std::make_unique<Texture>();
-            owned->path_ = entry.name;
-            owned->width_ = entry.image.width;
-            owned->height_ = entry.image.height;
-            owned->pixels_ = std::move(entry.image.pixels);
-            texture = owned.get();
-            textures_.emplace(entry.name, std::move(owned));
-            loaded(*texture);
+            texture = adopt(entry.name, entry.image);
         } else {
             reportLoadFailure(entry.shown, entry.image.error + " (" + fullPath(entry.name) + ")");
         }
@@ -145,6 +180,7 @@ void TextureCache::waitForLoader() {
 void TextureCache::stopLoader() {
     loader_->thread.stop();
     loader_->pending.clear();
+    loader_->prefetched.clear();
 }
 
 void TextureCache::reloadAll() {
@@ -202,6 +238,7 @@ std::size_t TextureCache::decodedBytes() const {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    loader_->prefetched.clear();  // a result still on its way finds no one waiting and is dropped
 }
 
 std::size_t TextureCache::count() const {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "core/texture/ImageFile.h"
@@ -14,10 +15,10 @@
 
 namespace vx {
 
-// Decodes queued pictures on up to two background threads (start-up's atlases decode side by side).
-// Its results are handed back to the main thread only through takeFinished(); the loader never
-// touches the texture cache itself, and the cache completes the pictures in the order they were
-// queued, whichever finished first.
+// Decodes queued pictures on a small pool of background threads (start-up's atlases decode side by
+// side). Its results are handed back to the main thread only through takeFinished() and take(); the
+// loader never touches the texture cache itself, and the cache completes the pictures in the order
+// they were queued, whichever finished first.
 class ImageLoaderThread {
   public:
     struct Result {
@@ -33,6 +34,9 @@ class ImageLoaderThread {
     void submit(std::uint64_t id, std::string file);
     // Decoded pictures since the last call, in the order they finished.
     std::vector<Result> takeFinished();
+    // The picture `id`, once decoded: a job still queued is decoded on the calling thread at once.
+    // `id` must have been submitted, and neither taken nor dropped by stop() since.
+    DecodedImage take(std::uint64_t id);
     // Blocks until every submitted picture is decoded.
     void waitIdle();
     // Ends the workers after the pictures in hand; what is still queued is dropped. A later
@@ -48,7 +52,7 @@ class ImageLoaderThread {
     static std::size_t workerLimit();
 
     std::mutex mutex_;
-    std::condition_variable wake_, idle_;
+    std::condition_variable wake_, idle_, finishedOne_;
     std::deque<Job> jobs_;
     std::vector<Result> finished_;
     int busy_ = 0;  // workers decoding now
@@ -67,8 +71,15 @@ struct TextureCache::Loader {
         bool decoded = false;  // `image` holds the loader's result
         DecodedImage image;
     };
+    // A picture decoding ahead of being asked for; `image` is its result once it has arrived.
+    struct Prefetch {
+        std::uint64_t id = 0;
+        bool arrived = false;
+        DecodedImage image;
+    };
 
     std::deque<Pending> pending;
+    std::unordered_map<std::string, Prefetch> prefetched;  // by normalised name, until asked for
     std::uint64_t nextId = 1;
     ImageLoaderThread thread;
 };
