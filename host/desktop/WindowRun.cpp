@@ -27,6 +27,7 @@
 #include "engine/Input.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
+#include "engine/gles/DriverWarmUp.h"
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
 #include "WindowCanvas.h"
@@ -132,6 +133,9 @@ Window::~Window() {
 }
 
 bool Window::open() {
+    // Both renderers draw through GL (SDL's picks OpenGL where there is one): its driver loads
+    // while SDL connects to the display.
+    vx::DriverWarmUp driverWarmUp;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Mouse and fingers are handled apart: no synthetic copies of one as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -159,6 +163,7 @@ bool Window::open() {
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(opening.display);
     const RendererChoice choice = options_.renderer.value_or(kWindowDefaultRenderer);
     WindowCanvas::prepare(choice);
+    driverWarmUp.wait();  // a GL window loads the driver as it is made
     window_ = SDL_CreateWindow("Vantorix", opening.x.value_or(centred), opening.y.value_or(centred), opening.width,
                                opening.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowCanvas::windowFlags(choice));

@@ -5,6 +5,7 @@
 
 #include "GlesFixture.h"
 #include "engine/FrameCache.h"
+#include "engine/gles/DriverWarmUp.h"
 
 namespace {
 
@@ -267,6 +268,25 @@ TEST_F(GlesRendererTest, DropsTheDecodedPixelsOnceUploaded) {
     EXPECT_EQ(cache.decodedBytes(), 0u);
     EXPECT_EQ(renderer.uploadedTextureCount(), 2u);
     cache.setUploader({});
+}
+
+// A window's start-up sets the GL driver up on a side thread first; contexts made during and after
+// that (the off-screen ones share its display) draw as ever.
+TEST_F(GlesRendererTest, ContextsBesideAndAfterTheDriverWarmUpDrawTheSame) {
+    writePicture("pattern.png", 64, 64, patterned);
+    vx::DrawList list;
+    list.add(turned(texture("pattern.png"), 240, 400, 300, 300, 20, {255, 255, 255, 255}));
+    const Frame plain = gles(list);
+    Frame beside;
+    {
+        vx::DriverWarmUp warmUp;
+        warmUp.wait();
+        beside = gles(list);
+    }
+    const Frame after = gles(list);
+    ASSERT_FALSE(plain.rgba.empty());
+    EXPECT_EQ(compareFrames(plain, beside, 0, 0).exactShare, 1.0);
+    EXPECT_EQ(compareFrames(plain, after, 0, 0).exactShare, 1.0);
 }
 
 // The phone drops the context when the app goes to the background and makes a new one on return;

@@ -4,35 +4,18 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
-#include <cstring>
+#include <cstdio>
+
+#include "gles/SurfacelessDisplay.h"
 
 namespace vx {
 
 namespace {
 
-bool hasExtension(const char* list, const char* name) {
-    if (!list) return false;
-    const std::size_t length = std::strlen(name);
-    for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += length) {
-        if ((p == list || p[-1] == ' ') && (p[length] == ' ' || p[length] == '\0')) return true;
-    }
-    return false;
-}
-
 std::string eglErrorText(const char* what) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
     return std::string(what) + " failed (EGL error " + code + ")";
-}
-
-// The surfaceless platform needs no display server and no pbuffer; null when EGL lacks it.
-EGLDisplay surfacelessDisplay() {
-    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) return EGL_NO_DISPLAY;
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!getPlatformDisplay) return EGL_NO_DISPLAY;
-    return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
 
 }  // namespace
@@ -69,7 +52,8 @@ bool OffscreenContext::create() {
             return fail(eglErrorText("eglInitialize"));
     }
     display_ = display;
-    if (surfaceless && !hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
+    if (surfaceless &&
+        !hasEglExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
         surfaceless = false;  // the display exists, but cannot make a context current without a surface
 
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail(eglErrorText("eglBindAPI"));
