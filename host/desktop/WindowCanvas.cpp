@@ -21,7 +21,9 @@ class SdlCanvas : public WindowCanvas {
     void outputSize(int& width, int& height) const override {
         SDL_GetRendererOutputSize(target_, &width, &height);
     }
-    void draw(const vx::DrawList& list, const vx::Rect& viewport) override { renderer_.render(list, viewport); }
+    void draw(const vx::DrawList& list, const vx::Rect& viewport) override {
+        renderer_.render(list, viewport);
+    }
     bool screenshot(const std::string& path, std::string* error) override {
         return vx::saveRenderTargetPng(target_, path, error);
     }
@@ -52,7 +54,9 @@ class GlesCanvas : public WindowCanvas {
     bool isValid() const { return renderer_->isValid(); }
     const std::string& error() const { return renderer_->error(); }
 
-    void outputSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(window_, &width, &height); }
+    void outputSize(int& width, int& height) const override {
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+    }
     void draw(const vx::DrawList& list, const vx::Rect& viewport) override {
         int width = 0, height = 0;
         outputSize(width, height);
@@ -68,7 +72,8 @@ class GlesCanvas : public WindowCanvas {
     std::string describe() const override {
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        return std::string("gles (") + (version ? version : "unknown") + ", " + (name ? name : "unknown") + ")";
+        return std::string("gles (") + (version ? version : "unknown") + ", " + (name ? name : "unknown") +
+               ")";
     }
 
   private:
@@ -98,7 +103,14 @@ Uint32 WindowCanvas::windowFlags(RendererChoice choice) {
 }
 
 void WindowCanvas::prepare(RendererChoice choice) {
-    if (choice != RendererChoice::Gles) return;
+    // The game draws in painter's order and never tests depth: a depth buffer is memory for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (choice != RendererChoice::Gles) {
+        // SDL's OpenGL renderer draws our RGBA pictures alike with the fixed pipeline; its GLSL
+        // shaders would bring in the driver's shader compiler, about 8 MB of memory kept for good.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+        return;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -121,7 +133,8 @@ std::unique_ptr<WindowCanvas> WindowCanvas::open(RendererChoice choice, SDL_Wind
         }
         return canvas;
     }
-    SDL_Renderer* target = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* target =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!target) target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!target) return nullptr;
     return std::make_unique<SdlCanvas>(target);

@@ -92,6 +92,11 @@ TEST_P(ResourceReaderTest, PicturesAndAtlasesLoadAlikeFromAFolderOrAnArchive) {
     if (GetParam().zipped) {
         EXPECT_EQ(vx::Resources::locate("bg.png"), archive_ + ":" + GetParam().prefix + "bg.png");
     }
+    // Only a file lying on disk as it is can be read as it is used.
+    EXPECT_EQ(vx::Resources::diskPath("bg.png"), GetParam().zipped ? "" : root() + "/bg.png");
+    EXPECT_EQ(vx::Resources::diskPath("nothing.png"), "");
+    EXPECT_EQ(vx::Resources::diskPath("pics"), "");
+    EXPECT_EQ(vx::Resources::diskPath("../bg.png"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ResourceReaderTest,

@@ -106,7 +106,7 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::reportOnce(const std::string& file, const char* what) {
     if (reported_.insert(file).second) {
         logFormat("vantorix: cannot load %s \"%s\": %s", what, Resources::locate(file).c_str(),
-                     Mix_GetError());
+                  Mix_GetError());
     }
 }
 
@@ -114,9 +114,11 @@ Mix_Music* SdlAudio::musicData(const std::string& file) {
     if (!deviceOpen_) return nullptr;
     auto it = musics_.find(file);
     if (it != musics_.end()) return it->second;
-    // The stream decodes as it plays, so the file's bytes stay with the track.
+    // The stream decodes as it plays: it reads the file as it goes where the file lies on disk,
+    // else the file's bytes stay with the track (three tracks held whole are 2.4 MB).
     std::vector<unsigned char> bytes;
-    SDL_RWops* stream = openContent(file, bytes);
+    const std::string path = Resources::diskPath(file);
+    SDL_RWops* stream = path.empty() ? openContent(file, bytes) : SDL_RWFromFile(path.c_str(), "rb");
     Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
     if (music) {
         musicBytes_[file] = std::move(bytes);

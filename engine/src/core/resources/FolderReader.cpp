@@ -22,6 +22,10 @@ bool FolderReader::exists(const std::string& name) const {
     return ::stat(locate(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::string FolderReader::diskPath(const std::string& name) const {
+    return exists(name) ? locate(name) : std::string();
+}
+
 bool FolderReader::read(const std::string& name, std::vector<unsigned char>& bytes,
                         std::string& error) const {
     bytes.clear();

@@ -16,6 +16,7 @@ class FolderReader : public ResourceReader {
     bool read(const std::string& name, std::vector<unsigned char>& bytes, std::string& error) const override;
     bool exists(const std::string& name) const override;
     std::string locate(const std::string& name) const override;
+    std::string diskPath(const std::string& name) const override;
 
   private:
     std::string root_;

@@ -84,4 +84,9 @@ std::string Resources::locate(const std::string& name) {
     return clean.empty() ? std::string() : reader()->locate(clean);
 }
 
+std::string Resources::diskPath(const std::string& name) {
+    const std::string clean = normalizedResourceName(name);
+    return clean.empty() ? std::string() : reader()->diskPath(clean);
+}
+
 }  // namespace vx
