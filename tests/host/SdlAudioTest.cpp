@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,6 +54,30 @@ TEST_F(SdlAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(audio_->isMusicPlaying());
     audio_->resumeMusic();  // nothing to resume after a stop
     EXPECT_FALSE(audio_->isMusicPlaying());
+}
+
+// A track on disk is read from its file as it plays; one inside an archive plays from its bytes,
+// which must live as long as the track does.
+TEST_F(SdlAudioTest, ATrackInsideAnArchivePlaysAsOneOnDisk) {
+    const std::string archive =
+        (std::filesystem::temp_directory_path() / ("vantorix-sounds-" + std::to_string(::getpid()) + ".zip"))
+            .string();
+    int code = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(zip, nullptr) << code;
+    const std::string track = std::string(VX_TEST_RESOURCES) + "/sounds/MainUI.ogg";
+    ASSERT_GE(zip_file_add(zip, "sounds/MainUI.ogg", zip_source_file(zip, track.c_str(), 0, -1), 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    vx::TextureCache::shared().setResourceRoot(archive);
+    audio_->preloadMusic("sounds/MainUI.ogg");
+    audio_->playMusic("sounds/MainUI.ogg", true);
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the mixer decodes a few blocks
+    EXPECT_TRUE(audio_->isMusicPlaying());
+    audio_->stopMusic(true);
+    EXPECT_FALSE(audio_->isMusicPlaying());
+    vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+    std::filesystem::remove(archive);
 }
 
 TEST_F(SdlAudioTest, TheTrackAlreadyPlayingPlaysOnAndAnotherStartsAfresh) {
