@@ -1,6 +1,7 @@
 // The SDL_mixer audio service on SDL's dummy output device, with the generated sounds.
 #include "engine/sdl/SdlAudio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -150,17 +151,26 @@ TEST(UnopenedAudio, PreloadsAndTheTrackAskedForMeanwhileCarryOverToTheDevice) {
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
+// No driver at all, or a driver whose device will not open (the disk device, into a folder that
+// does not exist): one line, the state kept, and SDL's audio let go by shutdown at the latest.
 TEST(UnopenedAudio, NoDeviceIsOneLineAndTheStateStays) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    auto audio = vx::SdlAudio::unopened();
-    audio->playMusic("sounds/MainUI.ogg", true);
-    testing::internal::CaptureStderr();
-    audio->openDevice();
-    const std::string log = testing::internal::GetCapturedStderr();
-    ::unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_FALSE(audio->hasDevice());
-    EXPECT_TRUE(audio->isMusicPlaying());
+    for (const char* driver : {"no-such-driver", "disk"}) {
+        SCOPED_TRACE(driver);
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        ::setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/mix.raw", 1);
+        auto audio = vx::SdlAudio::unopened();
+        audio->playMusic("sounds/MainUI.ogg", true);
+        testing::internal::CaptureStderr();
+        audio->openDevice();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_FALSE(audio->hasDevice());
+        EXPECT_TRUE(audio->isMusicPlaying());
+        audio->shutdown();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::unsetenv("SDL_DISKAUDIOFILE");
+    }
 }
 
 TEST(SilentAudio, KeepsTheStateWithoutADevice) {

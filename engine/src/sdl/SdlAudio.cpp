@@ -64,13 +64,13 @@ void SdlAudio::openDevice() {
     {
         const QuietStderr quiet;  // the sound libraries' own complaints; ours follows in one line
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            // Up until shutdown even without a device: quitting it waits up to a tenth of a second
+            // for SDL's device-watching thread, which start-up need not wait for.
+            audioSubsystem_ = true;
             Mix_Init(MIX_INIT_OGG);
             opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, kChunkBytes) == 0 ||
                      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkBytes) == 0;
-            if (!opened) {
-                Mix_Quit();
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            }
+            if (!opened) Mix_Quit();
         }
     }
     const std::vector<std::string> music = std::move(awaitedMusic_), effects = std::move(awaitedEffects_);
@@ -228,7 +228,12 @@ void SdlAudio::setEffectVolume(float volume) {
 void SdlAudio::shutdown() {
     playing_ = paused_ = false;
     deviceAwaited_ = false;
-    if (!deviceOpen_) return;
+    if (deviceOpen_) closeDevice();
+    if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioSubsystem_ = false;
+}
+
+void SdlAudio::closeDevice() {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [file, music] : musics_) {
@@ -244,7 +249,6 @@ void SdlAudio::shutdown() {
     Mix_CloseAudio();
     limiter_.reset();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen_ = false;
 }
 

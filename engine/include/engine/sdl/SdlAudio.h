@@ -61,8 +61,10 @@ class SdlAudio : public AudioService {
     Mix_Music* musicData(const std::string& file);
     Mix_Chunk* effectData(const std::string& file);
     void reportOnce(const std::string& file, const char* what);
+    void closeDevice();
 
     bool deviceOpen_ = false;
+    bool audioSubsystem_ = false;  // SDL's audio subsystem initialised by openDevice()
     bool deviceAwaited_ = false;                              // unopened(): openDevice() not called yet
     std::vector<std::string> awaitedMusic_, awaitedEffects_;  // preloads asked for meanwhile
     std::unique_ptr<MixLimiter> limiter_;  // used by the mixer's thread while the device is open
