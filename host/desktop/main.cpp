@@ -32,6 +32,13 @@ void returnBigBuffersWhenFreed() {
 #endif
 }
 
+// Stops the picture decoders when main returns, whichever way it does: static destruction would
+// otherwise take the resource readers from under a decode still running (a refused input script,
+// say, returns while the loading pictures are still being decoded).
+struct DecodersStopOnReturn {
+    ~DecodersStopOnReturn() { vx::TextureCache::shared().stopLoader(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The loading screen's pictures decode while the window and the GL driver come up.
+    const DecodersStopOnReturn decodersStop;
     StartScene::prefetchPictures();
     GameSession session(options, start, replay);
     const int code = options.headless ? runHeadless(options, session) : runWindow(options, session);
