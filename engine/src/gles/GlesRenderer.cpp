@@ -19,6 +19,12 @@ namespace {
 // 16-bit indices reach 65536 vertices: longer runs go out in pieces of this many quads.
 constexpr std::size_t kMaxQuadsPerDraw = 65536 / 4;
 
+// Sets how the bound texture is sampled, magnified and minified alike.
+void sampleBoundTexture(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColourAttribute = 2;
 
 // "#version 100" is ES 2's shading language; a desktop context with ES 2 compatibility takes it too.
@@ -121,8 +127,7 @@ bool GlesRenderer::createObjects() {
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    sampleBoundTexture(GL_NEAREST);
     if (glGetError() != GL_NO_ERROR) {
         error_ = "cannot make the renderer's buffers";
         return false;
@@ -172,9 +177,7 @@ const GlesRenderer::Uploaded& GlesRenderer::uploadFor(const Texture& texture) {
     }
     if (!entry.name) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    const GLint filter = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    sampleBoundTexture(filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST);
     entry.nearest = false;
     // Clamped: ES 2 needs it for pictures whose sides are not powers of two, and nothing here repeats.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -220,9 +223,7 @@ void GlesRenderer::drawRun(const Run& run) {
     if (quadCount == 0) return;
     glBindTexture(GL_TEXTURE_2D, run.name);
     if (run.upload && run.upload->nearest != run.nearest) {
-        const GLint filter = run.nearest || filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        sampleBoundTexture(run.nearest || filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
         run.upload->nearest = run.nearest;
     }
     if (run.blend) {
