@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -149,14 +150,7 @@ struct LoadedFont {
 };
 
 FT_Library g_library = nullptr;
-LoadedFont g_fonts[3];
-
-// In the order of Font.
-const WantedFont kFonts[3] = {
-    {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-dejavu-core"},
-    {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_SEMICONDENSED, "fonts-dejavu-core"},
-    {"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, "fonts-wqy-microhei"},
-};
+std::array<LoadedFont, kContentFontCount> g_fonts;
 
 cairo_font_face_t* face(Font font) {
     return g_fonts[static_cast<int>(font)].cairoFace;
@@ -178,10 +172,11 @@ void selectFont(cairo_t* cr, Font font, double size) {
 void loadFonts() {
     if (g_library) return;
     if (FT_Init_FreeType(&g_library) != 0) throw std::runtime_error("cannot start FreeType");
-    for (int i = 0; i < 3; ++i) {
-        const FoundFont found = findFont(kFonts[i]);
+    const auto& fonts = contentFonts();
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        const FoundFont found = findFont(fonts[i]);
         if (found.file.empty() || FT_New_Face(g_library, found.file.c_str(), found.index, &g_fonts[i].face) != 0)
-            throw std::runtime_error(missingFontMessage(kFonts[i]));
+            throw std::runtime_error(missingFontMessage(fonts[i]));
         g_fonts[i].cairoFace = cairo_ft_font_face_create_for_ft_face(g_fonts[i].face, 0);
     }
 }

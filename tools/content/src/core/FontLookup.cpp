@@ -22,6 +22,16 @@ bool hasInteger(FcPattern* font, const char* property, int wanted) {
 
 }  // namespace
 
+const std::array<WantedFont, kContentFontCount>& contentFonts() {
+    // Debian splits the family: the condensed faces come in fonts-dejavu-extra.
+    static const std::array<WantedFont, kContentFontCount> fonts = {{
+        {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, "fonts-dejavu-core"},
+        {"DejaVu Sans", FC_WEIGHT_BOLD, FC_WIDTH_SEMICONDENSED, "fonts-dejavu-extra"},
+        {"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, "fonts-wqy-microhei"},
+    }};
+    return fonts;
+}
+
 FoundFont findFont(const WantedFont& wanted) {
     FoundFont found;
     FcConfig* config = FcInitLoadConfigAndFonts();
