@@ -18,8 +18,20 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
     SDL_RendererInfo info{};
-    software_ =
-        target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = target && SDL_GetRendererInfo(target, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    desktopGl_ = known && info.name && SDL_strcmp(info.name, "opengl") == 0;
+}
+
+void SdlRenderer::settleGlState(SDL_Texture* texture) {
+    // SDL's OpenGL renderer switches GL texturing off when it makes a texture, without telling the
+    // record it keeps of what is on. When the last thing drawn was a picture, its fixed pipeline
+    // then draws every picture after as flat vertex colour (white), until something untextured is
+    // drawn: a battle entered from the briefing never draws one. Binding and unbinding through SDL
+    // leaves both agreeing (texturing off, nothing bound), so the next picture switches it on again.
+    if (!desktopGl_) return;
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    SDL_GL_UnbindTexture(texture);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -50,6 +62,7 @@ const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
             entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               texture.width(), texture.height());
             if (entry.texture) {
+                settleGlState(entry.texture);
                 SDL_GetTextureScaleMode(entry.texture, &entry.filtered);  // as SDL's hint made it
                 entry.scaleMode = entry.filtered;
             } else {

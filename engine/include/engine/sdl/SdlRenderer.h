@@ -62,9 +62,12 @@ class SdlRenderer : public Renderer {
                bool nearest);
     // Draws one quad as a (rotated, flipped) copy or a filled rectangle; false when it is no rectangle.
     bool copyQuad(const Texture* texture, const SDL_Vertex (&corners)[4], bool replace);
+    // After SDL made `texture`: SDL's GL state and its record of it agree again.
+    void settleGlState(SDL_Texture* texture);
 
     SDL_Renderer* target_;
     bool software_ = false;
+    bool desktopGl_ = false;  // SDL's "opengl" driver, whose texture calls leave GL state behind
     std::unordered_map<const Texture*, Uploaded> uploaded_;
     std::vector<float> xy_;  // the batch's corners in target pixels, x then y
     std::vector<int> indices_;
