@@ -253,6 +253,43 @@ TEST_F(GeneratedContent, SpotsSitWellInsideTheirPagesFrames) {
     }
 }
 
+// Words on the options and help pages keep kPageTextInset from the page's edges, and on the options
+// page the item column's words keep a column gap from the steering boxes, in both languages.
+TEST_F(GeneratedContent, PageWordsKeepClearOfTheEdgesAndTheColumnBefore) {
+    namespace l = vx::content::layout;
+    const int inset = static_cast<int>(l::kPageTextInset);
+    for (const char* name : {"EN_Option.png", "CN_Option.png", "EN_Help.png", "CN_Help.png"}) {
+        SCOPED_TRACE(name);
+        const vx::SpriteFrame* f = frames().frame(name);
+        ASSERT_NE(f, nullptr);
+        const l::Frame inside = measuredFrame(*f);
+        const int w = static_cast<int>(f->size().width), h = static_cast<int>(f->size().height);
+        // Rows below the title band and above the inner line's rounded corners.
+        const int top = static_cast<int>(l::kPageBand) + 2, bottom = h - 22;
+        int sides = 0, foot = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = static_cast<int>(inside.left); x < inset; ++x) sides += lineLike(pixelOf(*f, x, y));
+            for (int x = w - inset + 1; x < static_cast<int>(inside.right); ++x)
+                sides += lineLike(pixelOf(*f, x, y));
+        }
+        for (int y = h - inset + 1; y < h - static_cast<int>(inside.bottom); ++y) {
+            for (int x = 22; x < w - 22; ++x) foot += lineLike(pixelOf(*f, x, y));
+        }
+        EXPECT_EQ(sides, 0) << "word pixels within " << inset << " points of a side";
+        EXPECT_EQ(foot, 0) << "word pixels within " << inset << " points of the foot";
+        if (name[3] != 'O') continue;
+        int gap = 0;
+        for (const double* box : {l::kTouchBox, l::kTiltBox}) {
+            const int right = static_cast<int>(box[0]) + 19 + 1, cy = h - static_cast<int>(box[1]);
+            for (int y = cy - 12; y <= cy + 12; ++y) {
+                for (int x = right + 1; x < right + static_cast<int>(l::kColumnGap); ++x)
+                    gap += lineLike(pixelOf(*f, x, y));
+            }
+        }
+        EXPECT_EQ(gap, 0) << "item words within a column gap of the steering boxes";
+    }
+}
+
 // The kill table's labels (77 x 14 from their bottom left, four columns 110 apart) sit between its
 // rules, and each unit's picture keeps inside its own column: the gutters between the columns and
 // the strip past the last one show only the sheet.

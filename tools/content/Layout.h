@@ -20,6 +20,10 @@ inline constexpr double kFitMargin = 3;
 // Pages ("pagePlate"): a border whose inside begins 3 points in, and a title band 45 points deep.
 inline constexpr double kPageBorder = 3;
 inline constexpr double kPageBand = 45;
+// Words on a page keep this far from the page's edge (16 points clear of its inner line), and a
+// row's words this far from the box of the column before them, so each reads with its own box.
+inline constexpr double kPageTextInset = 24;
+inline constexpr double kColumnGap = 24;
 
 // Main menu.
 inline constexpr Size kTitle{440, 170};

@@ -264,7 +264,7 @@ Image rating(int lang) {
     const double bonusY = fromBottom(h, 3 + 9.5);
     label(cr, words::kReward.in(lang), lang, 16, 84, bonusY, Align::Right, hex(0xFFE2A0), hex(0xFFB040));
     slot(cr, 86, bonusY - 12, 7 * 15 + 8, 23.5);
-    label(cr, words::kPoints.in(lang), lang, 16, 304, bonusY, Align::Right, hex(0xFFE2A0), hex(0xFFB040));
+    label(cr, words::kRewardPoints.in(lang), lang, 16, 304, bonusY, Align::Right, hex(0xFFE2A0), hex(0xFFB040));
     slot(cr, 306, bonusY - 12, 2 * 15 + 8, 23.5);
     return image;
 }

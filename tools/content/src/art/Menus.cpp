@@ -77,15 +77,24 @@ Image carouselEntry(const Words& words, int lang) {
                  cx = (kCarouselWordsLeft + kCarouselWordsRight) / 2;
     const std::string text = words.in(lang);
     const double single = fitText(cr, text, font, 24, zone);
-    const size_t space = text.find(' ');
-    if (single >= 19 || space == std::string::npos) {
+    // Two lines break at the space; Chinese words have none and break after half their characters
+    // (three bytes each in UTF-8).
+    size_t breakAt = text.find(' '), resume = breakAt + 1;
+    constexpr size_t kCjkBytes = 3;
+    if (lang == 1 && breakAt == std::string::npos && text.size() >= 2 * kCjkBytes)
+        resume = breakAt = text.size() / kCjkBytes / 2 * kCjkBytes;
+    if (single >= 22 || breakAt == std::string::npos) {
         letter(cr, text, font, single, cx, cy, Align::Centre);
         return image;
     }
-    const std::string first = text.substr(0, space), second = text.substr(space + 1);
-    const double size = std::min(fitText(cr, first, font, 21, zone), fitText(cr, second, font, 21, zone));
-    letter(cr, first, font, size, cx, cy - 11, Align::Centre);
-    letter(cr, second, font, size, cx, cy + 11, Align::Centre);
+    // Two characters a line leave room for larger words, which the side entries need at 0.6.
+    const bool byCharacters = resume == breakAt;
+    const double largest = byCharacters ? 28 : 21, apart = byCharacters ? 15 : 11;
+    const std::string first = text.substr(0, breakAt), second = text.substr(resume);
+    const double size =
+        std::min(fitText(cr, first, font, largest, zone), fitText(cr, second, font, largest, zone));
+    letter(cr, first, font, size, cx, cy - apart, Align::Centre);
+    letter(cr, second, font, size, cx, cy + apart, Align::Centre);
     return image;
 }
 
@@ -370,24 +379,39 @@ void emptyBox(cairo_t* cr, double cx, double cy) {
     cairo_stroke(cr);
 }
 
+// A label left of its box ends 32 points before the box's centre; the labels of a group share one
+// size, the largest at which the longest fits between its left limit and its box.
+double sharedLabelSize(cairo_t* cr, int lang, double size,
+                       std::initializer_list<std::pair<const Words*, double>> rows) {
+    const Font font = fontForLanguage(lang);
+    for (const auto& [words, room] : rows)
+        size = std::min(size, fitText(cr, words->in(lang), font, size, room));
+    return size;
+}
+
 Image optionPage(int lang) {
     Image image(kOptionPage.w, kOptionPage.h);
     Pen cr(image);
     const double h = kOptionPage.h;
     pagePlate(cr, kOptionPage.w, h, words::kOptions.in(lang), lang);
     auto box = [&](const double spot[2]) { emptyBox(cr, spot[0], fromBottom(h, spot[1])); };
-    auto leftOf = [&](const double spot[2], const Words& w) {
-        label(cr, w.in(lang), lang, 19, spot[0] - 32, fromBottom(h, spot[1]), Align::Right);
+    constexpr double kLabelEnd = 32, kBoxHalf = 19;
+    auto room = [&](const double spot[2], double leftLimit) { return spot[0] - kLabelEnd - leftLimit; };
+    auto leftOf = [&](const double spot[2], const Words& w, double size) {
+        label(cr, w.in(lang), lang, size, spot[0] - kLabelEnd, fromBottom(h, spot[1]), Align::Right);
     };
     auto rightOf = [&](const double spot[2], const Words& w) {
         label(cr, w.in(lang), lang, 16, spot[0] + 30, fromBottom(h, spot[1]), Align::Left, hex(0xFFE2A0),
               hex(0xFFB040));
     };
+    const double soundSize = sharedLabelSize(cr, lang, 19,
+                                             {{&words::kMusic, room(kMusicBox, kPageTextInset)},
+                                              {&words::kEffects, room(kEffectsBox, kPageTextInset)}});
     box(kMusicBox);
-    leftOf(kMusicBox, words::kMusic);
+    leftOf(kMusicBox, words::kMusic, soundSize);
     rightOf(kMusicBox, words::kMute);
     box(kEffectsBox);
-    leftOf(kEffectsBox, words::kEffects);
+    leftOf(kEffectsBox, words::kEffects, soundSize);
     rightOf(kEffectsBox, words::kMute);
     label(cr, words::kDifficulty.in(lang), lang, 19, kOptionPage.w / 2.0,
           fromBottom(h, kDifficultySliderY + 40), Align::Centre);
@@ -398,25 +422,48 @@ Image optionPage(int lang) {
     cairo_rectangle(cr, 30, fromBottom(h, 200), kOptionPage.w - 60, 2);
     setColor(cr, withAlpha(palette::kUiAccent, 0.7));
     cairo_fill(cr);
+    // Two columns of choices: the item column's words start a column gap right of the steering boxes.
+    const double itemLeft = kTouchBox[0] + kBoxHalf + kColumnGap;
+    const double choiceSize = sharedLabelSize(cr, lang, 19,
+                                              {{&words::kTouch, room(kTouchBox, kPageTextInset)},
+                                               {&words::kTilt, room(kTiltBox, kPageTextInset)},
+                                               {&words::kAtOnce, room(kRunBox, itemLeft)},
+                                               {&words::kDoubleTap, room(kDoubleBox, itemLeft)}});
     label(cr, words::kControl.in(lang), lang, 19, 150, fromBottom(h, 168), Align::Centre, hex(0xFFF2C0),
           hex(0xFFAA3A));
     label(cr, words::kItemUse.in(lang), lang, 19, 340, fromBottom(h, 168), Align::Centre, hex(0xFFF2C0),
           hex(0xFFAA3A));
     box(kTouchBox);
-    leftOf(kTouchBox, words::kTouch);
+    leftOf(kTouchBox, words::kTouch, choiceSize);
     box(kTiltBox);
-    leftOf(kTiltBox, words::kTilt);
+    leftOf(kTiltBox, words::kTilt, choiceSize);
     box(kRunBox);
-    leftOf(kRunBox, words::kAtOnce);
+    leftOf(kRunBox, words::kAtOnce, choiceSize);
     box(kDoubleBox);
-    leftOf(kDoubleBox, words::kDoubleTap);
+    leftOf(kDoubleBox, words::kDoubleTap, choiceSize);
     return image;
+}
+
+// The mark of an item that can be held for a double tap: a gold disc with "2×" on it.
+void doubleTapMark(cairo_t* cr, double cx, double cy) {
+    cairo_arc(cr, cx, cy, 10, 0, 2 * M_PI);
+    linear(cr, 0, cy - 10, 0, cy + 10, {{0, hex(0xFFF2B0)}, {1, hex(0xE8A020)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x3A2000));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    textPathCentred(cr, "2\u00d7", Font::Sans, 10, cx, cy);
+    setColor(cr, hex(0x2A1800));
+    cairo_fill(cr);
 }
 
 Image helpPage(int lang) {
     Image image(kHelpPage.w, kHelpPage.h);
     Pen cr(image);
     pagePlate(cr, kHelpPage.w, kHelpPage.h, words::kHelp.in(lang), lang);
+    const Font font = fontForLanguage(lang);
+    // The lettering's outline reaches a point or two past the glyphs.
+    const double textLeft = kPageTextInset + 2, textRight = kHelpPage.w - kPageTextInset - 2;
     static const Words kLines[] = {
         {"Drag anywhere to fly: your plane follows", "在屏幕上拖动手指，战机随之移动，"},
         {"just above your finger and fires by itself.", "机炮会自动开火。"},
@@ -427,20 +474,48 @@ Image helpPage(int lang) {
     double y = 84;
     for (const Words& w : kLines) {
         const std::string text = w.in(lang);
-        label(cr, text, lang, fitText(cr, text, fontForLanguage(lang), 17, kHelpPage.w - 44), 24, y,
-              Align::Left);
+        label(cr, text, lang, fitText(cr, text, font, 17, textRight - textLeft), textLeft, y, Align::Left);
         y += 28;
     }
-    static const Words kItems[10] = {
-        {"Repair", "修复"},        {"Power up", "火力升级"},   {"Fire ball", "火球"},
-        {"Iron curtain", "铁幕"},  {"Shield", "护盾"},         {"Homing rockets", "追踪导弹"},
-        {"Super gun", "超级机枪"}, {"Extra life", "额外生命"}, {"Wingmen", "僚机"},
-        {"Side guns", "侧翼炮"},
+    // The held kinds carry the mark: fire ball, iron curtain, shield, super gun and wingmen.
+    static const struct {
+        Words name;
+        bool held;
+    } kItems[10] = {
+        {{"Repair", "修复"}, false},       {{"Power up", "火力升级"}, false},
+        {{"Fire ball", "火球"}, true},     {{"Iron curtain", "铁幕"}, true},
+        {{"Shield", "护盾"}, true},        {{"Homing rockets", "追踪导弹"}, false},
+        {{"Super gun", "超级机枪"}, true}, {{"Extra life", "额外生命"}, false},
+        {{"Wingmen", "僚机"}, true},       {{"Side guns", "侧翼炮"}, false},
     };
+    constexpr double kColumns[2] = {26, 248}, kFirstRow = 240, kRowStep = 54, kIcon = 46, kLabelAt = 56;
+    double itemSize = 17;
+    for (const auto& item : kItems) {
+        itemSize =
+            std::min(itemSize, fitText(cr, item.name.in(lang), font, 17, textRight - kColumns[1] - kLabelAt));
+    }
     for (int i = 0; i < 10; ++i) {
-        const double x = i % 2 ? 250 : 30, cy = 250 + (i / 2) * 62;
-        drawFitted(cr, paintItemFrame(i, 1), x + 24, cy, 50, 50);
-        label(cr, kItems[i].in(lang), lang, 17, x + 56, cy, Align::Left, hex(0xFFE2A0), hex(0xFFB040));
+        const double x = kColumns[i % 2], cy = kFirstRow + (i / 2) * kRowStep;
+        drawFitted(cr, paintItemFrame(i, 1), x + 24, cy, kIcon, kIcon);
+        if (kItems[i].held) doubleTapMark(cr, x + 44, cy - 17);
+        label(cr, kItems[i].name.in(lang), lang, itemSize, x + kLabelAt, cy, Align::Left, hex(0xFFE2A0),
+              hex(0xFFB040));
+    }
+    // How the marked items are held and used, under the table.
+    static const Words kHeld[3] = {
+        {"These can be held; the HUD shows the one held.", "标记的道具可以保留，显示在状态栏中。"},
+        {"With DOUBLE TAP in Options, tap twice to use it.", "在设置中选择“双击使用”，双击屏幕即可使用；"},
+        {"With AT ONCE, every item works when picked up.", "选择“立即使用”，道具拾取后立即生效。"},
+    };
+    const double markRoom = 26;
+    double heldSize = 15;
+    for (const Words& w : kHeld) {
+        heldSize = std::min(heldSize, fitText(cr, w.in(lang), font, 15, textRight - textLeft - markRoom));
+    }
+    const double footY = kFirstRow + 4 * kRowStep + 52;
+    doubleTapMark(cr, textLeft + 10, footY);
+    for (int k = 0; k < 3; ++k) {
+        label(cr, kHeld[k].in(lang), lang, heldSize, textLeft + markRoom, footY + 24 * k, Align::Left);
     }
     return image;
 }

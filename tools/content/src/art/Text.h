@@ -58,6 +58,8 @@ inline constexpr Words kScore{"SCORE", "得分"};
 inline constexpr Words kPoints{"POINTS", "点数"};
 inline constexpr Words kKillRate{"KILL RATE", "击毁率"};
 inline constexpr Words kReward{"BONUS", "奖励"};
+// The reward's upgrade points, counted into the points at the top: a sum, not a second total.
+inline constexpr Words kRewardPoints{"+POINTS", "+点数"};
 inline constexpr Words kMission{"MISSION", "任务"};
 inline constexpr Words kLocked{"LOCKED", "未解锁"};
 }  // namespace words
