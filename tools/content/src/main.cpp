@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ContentList.h"
+#include "art/AirportApproach.h"
 #include "art/BossAssembly.h"
 #include "art/Registry.h"
 #include "audio/Sounds.h"
@@ -91,7 +92,8 @@ void run(const std::string& out) {
     jobs.push_back([&out] { writePng(paintNumberFont(11, 14), out + "/" + kLooseFiles[1].path); });
     jobs.push_back([&out] { writePng(paintNumberFont(15, 19), out + "/" + kLooseFiles[2].path); });
     for (size_t i = 3; i < std::size(kLooseFiles); ++i) {
-        jobs.push_back([&out, i] { writePng(paintIcon(kLooseFiles[i].width), out + "/" + kLooseFiles[i].path); });
+        jobs.push_back(
+            [&out, i] { writePng(paintIcon(kLooseFiles[i].width), out + "/" + kLooseFiles[i].path); });
     }
 
     std::atomic<size_t> next{0};
@@ -120,11 +122,13 @@ void run(const std::string& out) {
         sheet.push_back({kAtlases[i].path, &atlases[i].frames});
         for (const Frame& f : atlases[i].frames) byName[f.name] = &f.image;
     }
-    const Image bosses = paintBossAssemblies([&](const std::string& name) -> const Image* {
+    const auto find = [&](const std::string& name) -> const Image* {
         auto it = byName.find(name);
         return it == byName.end() ? nullptr : it->second;
-    });
-    writePng(paintContactSheet(sheet, &bosses), out + "/" + kContactSheet);
+    };
+    const Image bosses = paintBossAssemblies(find);
+    const Image airports = paintAirportApproaches(find);
+    writePng(paintContactSheet(sheet, {&bosses, &airports}), out + "/" + kContactSheet);
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("vantorix_content: %zu atlases, %zu sounds in %.1f s (%u threads)\n", std::size(kAtlases),

@@ -19,8 +19,35 @@ struct Placed {
     const char* damaged;
     double x, y;
     double anchorX, anchorY;
-    int z;  // drawn from the lowest, in table order among equals, as the game draws them
+    int z;     // drawn from the lowest, in table order among equals, as the game draws them
+    int part;  // index in the boss's table; -1 for a drone
 };
+
+// What a column of the sheet shows: the parts showing their damaged pictures, the turret boss seven
+// hides once it is shot away, and whether the drones are wrecks.
+struct Condition {
+    unsigned damaged = 0;
+    unsigned hidden = 0;
+    bool dronesWrecked = false;
+    std::string caption;
+};
+
+// The machine whole, then after each stage breaks, as the boss swaps its pictures.
+std::vector<Condition> conditionsOf(const BossLayout& boss) {
+    std::vector<Condition> out{{0, 0, false, "whole"}};
+    unsigned damaged = 0;
+    for (std::size_t i = 0; i < boss.stages.size(); ++i) {
+        damaged |= boss.stages[i].damages;
+        const bool last = i + 1 == boss.stages.size();
+        out.push_back(
+            {damaged, 0, false, last ? "final break" : "stage " + std::to_string(i + 1) + " broken"});
+    }
+    if (&boss == &boss_layout::kSeven) {
+        out.back() = {0, partSet({1}), false, "turret shot away"};
+        out.push_back({0, partSet({1}), true, "every drone down"});
+    }
+    return out;
+}
 
 // Where the boss puts each part, as the game computes it, the pods of boss two spread as they fly.
 std::vector<Placed> placeParts(const BossLayout& layout, const Find& find) {
@@ -43,7 +70,8 @@ std::vector<Placed> placeParts(const BossLayout& layout, const Find& find) {
         }
         if (i == 0 && layout.hiddenBase) continue;
         const int z = part.frame == PartFrame::kOnBase ? layout.parts[0].z : part.z;
-        placed.push_back({part.picture, part.damaged, x, y, part.anchorX, part.anchorY, z});
+        placed.push_back(
+            {part.picture, part.damaged, x, y, part.anchorX, part.anchorY, z, static_cast<int>(i)});
     }
     if (&layout == &boss_layout::kTwo) {
         placed[2].x -= boss_layout::kTwoPodSpread;
@@ -55,12 +83,12 @@ std::vector<Placed> placeParts(const BossLayout& layout, const Find& find) {
         for (const boss_layout::DroneSpot& d : boss_layout::kSevenDrones)
             placed.push_back({boss_layout::kDronePicture, boss_layout::kDroneWreck,
                               layout.width * (0.5 + d.dx), layout.height * (0.5 + d.dy),
-                              boss_layout::kDronePivotX, boss_layout::kDronePivotY, 0});
+                              boss_layout::kDronePivotX, boss_layout::kDronePivotY, 0, -1});
     }
     return placed;
 }
 
-void drawAssembly(cairo_t* cr, const BossLayout& boss, double left, double top, bool damaged,
+void drawAssembly(cairo_t* cr, const BossLayout& boss, double left, double top, const Condition& condition,
                   const Find& find) {
     // The node's content box, then every part at its place and anchor.
     cairo_rectangle(cr, left, top, boss.width, boss.height);
@@ -68,6 +96,8 @@ void drawAssembly(cairo_t* cr, const BossLayout& boss, double left, double top, 
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     for (const Placed& p : placeParts(boss, find)) {
+        if (p.part >= 0 && (condition.hidden >> p.part & 1u)) continue;
+        const bool damaged = p.part < 0 ? condition.dronesWrecked : (condition.damaged >> p.part & 1u) != 0;
         const Image* picture = nullptr;
         if (damaged && p.damaged) picture = find(p.damaged);
         if (!picture) picture = find(p.picture);
@@ -82,12 +112,13 @@ void drawAssembly(cairo_t* cr, const BossLayout& boss, double left, double top, 
 }  // namespace
 
 Image paintBossAssemblies(const Find& find) {
-    constexpr double kMargin = 70, kTitle = 30;
+    constexpr double kMargin = 70, kTitle = 30, kCaption = 26;
     double height = kMargin;
     double width = 0;
     for (const BossLayout* boss : boss_layout::kLayouts) {
-        height += kTitle + boss->height + kMargin;
-        width = std::max(width, 2.0 * boss->width + 3 * kMargin);
+        height += kTitle + boss->height + kCaption + kMargin;
+        const double columns = static_cast<double>(conditionsOf(*boss).size());
+        width = std::max(width, columns * boss->width + (columns + 1) * kMargin);
     }
     Image sheet(static_cast<int>(width), static_cast<int>(height));
     Pen cr(sheet);
@@ -96,13 +127,20 @@ Image paintBossAssemblies(const Find& find) {
     double y = kMargin / 2;
     for (const BossLayout* boss : boss_layout::kLayouts) {
         setColor(cr, hex(0xFFF2C0));
-        textPathLeft(cr, boss->title + std::string(": whole, and with every damaged part"), Font::Sans, 18,
+        textPathLeft(cr, boss->title + std::string(": whole, then as each stage breaks"), Font::Sans, 18,
                      kMargin, y + kTitle / 2);
         cairo_fill(cr);
         y += kTitle;
-        drawAssembly(cr, *boss, kMargin, y, false, find);
-        drawAssembly(cr, *boss, 2 * kMargin + boss->width, y, true, find);
-        y += boss->height + kMargin;
+        double left = kMargin;
+        for (const Condition& condition : conditionsOf(*boss)) {
+            drawAssembly(cr, *boss, left, y, condition, find);
+            setColor(cr, hex(0xE8EDF2));
+            textPathCentred(cr, condition.caption, Font::Sans, 14, left + boss->width / 2,
+                            y + boss->height + kCaption / 2 + 4);
+            cairo_fill(cr);
+            left += boss->width + kMargin;
+        }
+        y += boss->height + kCaption + kMargin;
     }
     return sheet;
 }

@@ -1,5 +1,4 @@
-// The four scrolling maps (each one screen, tiling vertically), the airport, the clouds and the
-// title background.
+// The four scrolling maps (each one screen, tiling vertically), the clouds and the title background.
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +77,9 @@ double mapNoise(double x, double y, double cellX, double cellY, uint32_t seed, i
     return fbm(x / cellX, y * period / kMapH, seed, octaves, 0, period);
 }
 
-void tree(cairo_t* cr, double x, double y, double r, Color leaf) {
+}  // namespace
+
+void drawTree(cairo_t* cr, double x, double y, double r, Color leaf) {
     ellipse(cr, x + r * 0.5, y + r * 0.6, r, r * 0.8);
     setColor(cr, hex(0x000000, 0.28));
     cairo_fill(cr);
@@ -87,6 +88,8 @@ void tree(cairo_t* cr, double x, double y, double r, Color leaf) {
             {{0, lighter(leaf, 0.3)}, {0.7, leaf}, {1, darker(leaf, 0.35)}});
     cairo_fill(cr);
 }
+
+namespace {
 
 void pine(cairo_t* cr, double x, double y, double r) {
     ellipse(cr, x + r * 0.7, y + r * 0.7, r * 1.1, r * 0.7);
@@ -134,7 +137,7 @@ Image greenValley() {
     for (int i = 0; i < 170; ++i) {
         const double x = s.range(-10, kMapW + 10), y = s.range(0, kMapH), r = s.range(6, 13);
         if (std::fabs(x - river(y)) < 48 || std::fabs(x - winding(y, 150, 40, 12, 2.1)) < 24) continue;
-        wrapped(cr, [&] { tree(cr, x, y, r, mix(hex(0x2E5A22), hex(0x3F7A2C), s.next())); });
+        wrapped(cr, [&] { drawTree(cr, x, y, r, mix(hex(0x2E5A22), hex(0x3F7A2C), s.next())); });
     }
     return image;
 }
@@ -180,7 +183,7 @@ Image desert() {
     }
     for (int i = 0; i < 30; ++i) {
         const double x = s.range(0, kMapW), y = s.range(0, kMapH);
-        wrapped(cr, [&] { tree(cr, x, y, s.range(3, 5), hex(0x6A7A3A)); });
+        wrapped(cr, [&] { drawTree(cr, x, y, s.range(3, 5), hex(0x6A7A3A)); });
     }
     return image;
 }
@@ -255,75 +258,9 @@ Image openSea() {
         const double ix = k ? 380 : 110, iy = k ? 560 : 170;
         for (int i = 0; i < 14; ++i) {
             const double x = ix + s.range(-35, 35), y = iy + s.range(-45, 45);
-            wrapped(cr, [&] { tree(cr, x, y, s.range(5, 8), hex(0x2E6A2A)); });
+            wrapped(cr, [&] { drawTree(cr, x, y, s.range(5, 8), hex(0x2E6A2A)); });
         }
     }
-    return image;
-}
-
-// The airbase the plane lands on: touchdown a quarter of the height above the centre.
-Image airport() {
-    const int w = 480, h = 420;
-    Image image(w, h);
-    paintPixels(image, [&](double x, double y) {
-        const double n = fbm(x / 120, y / 120, 91, 4);
-        return mix(hex(0x56823A), hex(0x74A046), n);
-    });
-    Pen cr(image);
-    const double cx = w / 2.0, touchdown = h / 2.0 - h / 4.0;
-    // Apron and hangars on the left, fuel tanks on the right.
-    roundedRect(cr, 26, 60, 130, 300, 10);
-    setColor(cr, hex(0x9A9C96));
-    cairo_fill(cr);
-    for (int i = 0; i < 3; ++i) {
-        metalPlate(cr, 36, 80 + i * 92, 80, 70, 4, hex(0x7E8A94));
-        for (int k = 0; k < 6; ++k) {
-            setColor(cr, hex(0x5A646E, 0.8));
-            cairo_rectangle(cr, 40, 86 + i * 92 + k * 11, 72, 2);
-            cairo_fill(cr);
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, 380, 110 + i * 60, 20, 0, 2 * M_PI);
-        radial2(cr, 372, 102 + i * 60, 0, 380, 110 + i * 60, 20, {{0, hex(0xF2F2EE)}, {1, hex(0x9AA0A4)}});
-        cairo_fill(cr);
-    }
-    // Taxiway.
-    roundedRect(cr, 150, 190, 70, 26, 6);
-    setColor(cr, hex(0x5C5E60));
-    cairo_fill(cr);
-    // Runway.
-    roundedRect(cr, cx - 36, 14, 72, h - 28, 6);
-    linear(cr, cx - 36, 0, cx + 36, 0, {{0, hex(0x3C3E42)}, {0.5, hex(0x4C4F54)}, {1, hex(0x3A3C40)}});
-    cairo_fill(cr);
-    setColor(cr, hex(0xF2F2F2, 0.9));
-    for (double y = 60; y < h - 40; y += 34) {
-        cairo_rectangle(cr, cx - 2, y, 4, 18);
-        cairo_fill(cr);
-    }
-    // Threshold stripes at both ends and touchdown zone bars around the landing point.
-    for (double ty : {22.0, double(h - 44)}) {
-        for (int k = 0; k < 6; ++k) {
-            cairo_rectangle(cr, cx - 30 + k * 10.5, ty, 6, 20);
-            cairo_fill(cr);
-        }
-    }
-    for (int side : {-1, 1}) {
-        cairo_rectangle(cr, cx + side * 18 - 5, touchdown - 14, 10, 28);
-        cairo_fill(cr);
-    }
-    setColor(cr, hex(0xFFC21A, 0.9));
-    cairo_arc(cr, cx, touchdown, 12, 0, 2 * M_PI);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // Runway lights.
-    for (double y = 20; y < h - 20; y += 20) {
-        for (int side : {-1, 1}) glow(cr, cx + side * 40, y, 3.5, hex(0xFFF2A0, 0.9));
-    }
-    // Fade the grass edges into the map underneath.
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-    linear(cr, 0, 0, 0, h, {{0, hex(0, 0)}, {0.06, hex(0, 1)}, {0.94, hex(0, 1)}, {1, hex(0, 0)}});
-    cairo_paint(cr);
     return image;
 }
 
@@ -475,7 +412,7 @@ void addScenery(Registry& r) {
     r.add("LevelMap02.png", [](int, int) { return copyOf(mapPicture(2)); });
     r.add("LevelMap03.png", [](int, int) { return copyOf(mapPicture(3)); });
     r.add("LevelMap04.png", [](int, int) { return copyOf(mapPicture(4)); });
-    r.add("Airport.png", [](int, int) { return airport(); });
+    r.add("Airport.png", [](int, int) { return paintAirport(); });
     r.add("Cloud_%02d.png", [](int i, int) { return cloud(i); });
     r.add("MainBG.png", [](int, int) { return menuBackground(); });
 }

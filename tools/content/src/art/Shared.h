@@ -17,6 +17,11 @@ Image paintItemFrame(int item, int frame);  // item 0 .. 9 in the order of the i
 // The battle map of a level picture (1 to 4), drawn once and shared.
 const Image& mapPicture(int map);
 
+// A round deciduous tree with its shadow, as the maps scatter them.
+void drawTree(cairo_t* cr, double x, double y, double r, Color leaf);
+// The airfield the level ends on, to lie over any map.
+Image paintAirport();
+
 // Places `picture` scaled to fit a w x h box centred at (cx, cy).
 void drawFitted(cairo_t* cr, const Image& picture, double cx, double cy, double w, double h);
 

@@ -30,14 +30,18 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 }  // namespace
 
-Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases, const Image* extra) {
+Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases,
+                        const std::vector<const Image*>& extras) {
     int height = kMargin;
     for (const auto& a : atlases) {
         const int rows = (static_cast<int>(a.frames->size()) + kColumns - 1) / kColumns;
         height += kHeader + rows * (kCell + kLabel) + kMargin;
     }
-    const int width = std::max(kMargin * 2 + kColumns * kCell, extra ? extra->width() : 0);
-    if (extra) height += extra->height();
+    int width = kMargin * 2 + kColumns * kCell;
+    for (const Image* extra : extras) {
+        width = std::max(width, extra->width());
+        height += extra->height();
+    }
     Image sheet(width, height);
     Pen cr(sheet);
     setColor(cr, hex(0x1E2328));
@@ -80,9 +84,10 @@ Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases, const Image
         if (column != 0) y += kCell + kLabel;
         y += kMargin;
     }
-    if (extra) {
+    for (const Image* extra : extras) {
         cairo_set_source_surface(cr, extra->surface(), 0, y);
         cairo_paint(cr);
+        y += extra->height();
     }
     return sheet;
 }

@@ -12,8 +12,9 @@ struct AtlasSheetEntry {
     const std::vector<Frame>* frames;
 };
 
-// Every frame of every atlas on a checkerboard with its name, for review, followed by `extra`
-// (pictures made from those frames, such as the assembled bosses).
-Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases, const Image* extra = nullptr);
+// Every frame of every atlas on a checkerboard with its name, for review, followed by the `extras`
+// one under another (pictures made from those frames, such as the assembled bosses).
+Image paintContactSheet(const std::vector<AtlasSheetEntry>& atlases,
+                        const std::vector<const Image*>& extras = {});
 
 }  // namespace vx::content
