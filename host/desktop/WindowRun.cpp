@@ -292,6 +292,9 @@ WindowPlacement Window::placement() const {
     WindowPlacement p;
     SDL_GetWindowPosition(window_, &p.x, &p.y);
     SDL_GetWindowSize(window_, &p.width, &p.height);
+    // Unknown (no window manager, or one that says nothing of its frames): none.
+    if (SDL_GetWindowBordersSize(window_, &p.frameTop, &p.frameLeft, nullptr, nullptr) != 0)
+        p.frameTop = p.frameLeft = 0;
     p.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     return p;
 }

@@ -6,9 +6,11 @@
 namespace {
 
 constexpr int kLargestSide = 32768;  // no display is wider; anything beyond is a damaged file
+constexpr int kWidestFrame = 512;    // no window manager draws a wider frame edge
 
 bool inside(const WindowPlacement& p, const DisplayArea& d) {
-    return p.x >= d.x && p.y >= d.y && p.x + p.width <= d.x + d.width && p.y + p.height <= d.y + d.height;
+    return p.x - p.frameLeft >= d.x && p.y - p.frameTop >= d.y && p.x + p.width <= d.x + d.width &&
+           p.y + p.height <= d.y + d.height;
 }
 
 bool fits(const WindowPlacement& p, const DisplayArea& d) {
@@ -17,14 +19,19 @@ bool fits(const WindowPlacement& p, const DisplayArea& d) {
 
 }  // namespace
 
-WindowOpening windowOpening(const std::optional<WindowPlacement>& kept, const std::vector<DisplayArea>& displays,
-                            WindowSize fallback) {
+WindowOpening windowOpening(const std::optional<WindowPlacement>& kept,
+                            const std::vector<DisplayArea>& displays, WindowSize fallback) {
     WindowOpening opening{std::nullopt, std::nullopt, 0, fallback.width, fallback.height, false};
     if (!kept) return opening;
     opening.fullscreen = kept->fullscreen;
     for (std::size_t i = 0; i < displays.size(); ++i) {
         if (inside(*kept, displays[i])) {
-            return {kept->x, kept->y, static_cast<int>(i), kept->width, kept->height, kept->fullscreen};
+            return {kept->x - kept->frameLeft,
+                    kept->y - kept->frameTop,
+                    static_cast<int>(i),
+                    kept->width,
+                    kept->height,
+                    kept->fullscreen};
         }
     }
     for (std::size_t i = 0; i < displays.size(); ++i) {
@@ -46,10 +53,15 @@ std::optional<WindowPlacement> loadWindowPlacement(const std::string& path) {
     vx::Store store;
     store.setPath(path);
     if (!store.has("WindowWidth") || !store.has("WindowHeight")) return std::nullopt;
-    WindowPlacement p{store.getInt("WindowX"), store.getInt("WindowY"), store.getInt("WindowWidth"),
-                      store.getInt("WindowHeight"), store.getBool("WindowFullscreen")};
+    // Files from before the frame was kept have none: such a window opens one frame edge lower, once.
+    WindowPlacement p{store.getInt("WindowX"),           store.getInt("WindowY"),
+                      store.getInt("WindowWidth"),       store.getInt("WindowHeight"),
+                      store.getBool("WindowFullscreen"), store.getInt("WindowFrameLeft"),
+                      store.getInt("WindowFrameTop")};
     const auto sane = [](int v) { return v > -kLargestSide && v < kLargestSide; };
-    if (p.width <= 0 || p.height <= 0 || !sane(p.width) || !sane(p.height) || !sane(p.x) || !sane(p.y))
+    const auto saneFrame = [](int v) { return v >= 0 && v < kWidestFrame; };
+    if (p.width <= 0 || p.height <= 0 || !sane(p.width) || !sane(p.height) || !sane(p.x) || !sane(p.y) ||
+        !saneFrame(p.frameLeft) || !saneFrame(p.frameTop))
         return std::nullopt;
     return p;
 }
@@ -62,5 +74,7 @@ bool saveWindowPlacement(const std::string& path, const WindowPlacement& placeme
     store.setInt("WindowWidth", placement.width);
     store.setInt("WindowHeight", placement.height);
     store.setBool("WindowFullscreen", placement.fullscreen);
+    store.setInt("WindowFrameLeft", placement.frameLeft);
+    store.setInt("WindowFrameTop", placement.frameTop);
     return store.flush();
 }
