@@ -1,37 +1,49 @@
 #!/usr/bin/env bash
-# The game in a real window beside a peer of its kind, Debian's chromium-bsu, under Xvfb on Mesa's
-# software GL (llvmpipe), where every filled pixel costs CPU. Prints, per case, the medians over the
-# runs of: CPU per presented frame and CPU per display frame of 1/60 s (whole process, after a
-# warm-up of five seconds from the first frame), presented frames per second and peak memory, with
-# the game's figures as ratios of the peer's. The game leaves a frame that repeats the one shown on
-# the screen without drawing it again (an idle menu), so there the display-frame figure is the one
-# to read. Each case also runs with
-# rasterisation switched off (LP_NO_RAST), the fill-free control: what is left is the CPU that is
-# not filling pixels.
+# The game's battle in a real window under Xvfb on Mesa's software GL (llvmpipe), where every filled
+# pixel costs CPU, beside its fill floor: build/bin/floor_window drawing, in the same window set-up,
+# one opaque full-screen quad and as many full-screen blended quads as the game's battle frame covers
+# (the cover the game measured in the same round, `vantorix --timings`). Prints, per renderer and
+# level, the medians over the runs of: CPU per presented frame (whole process, after a warm-up of five
+# seconds from the first frame), frame / floor (the ratio taken round by round), the cover, presented
+# frames per second, the present-to-present times (p50, p90, p99 and the share over 16.7 and 33.3 ms)
+# and peak memory.
 #
-#   bench/window.sh [--seconds N] [--runs N] [--threads N]
+#   bench/window.sh [--seconds N] [--runs N] [--levels "0 6"] [--renderers "sdl gles"] [--threads N]
+#                   [--nofill] [--peer]
 #
-# --threads sets the software GL's worker count (LP_NUM_THREADS) for both programs, to measure its
-# effect; a player's machine decides that itself, so the game is never tuned to it.
-# Needs a built build/bin/vantorix (VX_BUILD names another build folder); VX_RENDERER (gles or sdl)
-# picks the game's renderer, else it draws with its window default. Installs Xvfb, xdotool and
-# chromium-bsu with apt-get when they are missing: they serve this benchmark only.
+# --levels takes level indices (0 is level 1, 6 level 7). --nofill adds each battle with
+# rasterisation switched off (LP_NO_RAST): what is left is the CPU that is not filling pixels.
+# --peer adds Debian's chromium-bsu, a game of the same kind, measured the same way (installed with
+# apt-get when missing). --threads sets the software GL's worker count (LP_NUM_THREADS) for every
+# program, to measure its effect; a player's machine decides that itself.
+# Needs a built build/ (VX_BUILD names another build folder). Installs Xvfb and xdotool with apt-get
+# when they are missing: they serve this benchmark only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=20 runs=3 threads=
+seconds=20 runs=3 threads= levels="0 6" renderers="sdl gles" nofill=0 peer_wanted=0
+usage="usage: bench/window.sh [--seconds N] [--runs N] [--levels \"0 6\"] [--renderers \"sdl gles\"] [--threads N] [--nofill] [--peer]"
 while [ $# -gt 0 ]; do
   case $1 in
     --seconds) seconds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --threads) threads=$2; shift 2 ;;
-    *) echo "usage: bench/window.sh [--seconds N] [--runs N] [--threads N]" >&2; exit 2 ;;
+    --levels) levels=$2; shift 2 ;;
+    --renderers) renderers=$2; shift 2 ;;
+    --nofill) nofill=1; shift ;;
+    --peer) peer_wanted=1; shift ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
-game=$(realpath "${VX_BUILD:-build}")/bin/vantorix
-[ -x "$game" ] || { echo "bench/window.sh: build the game first (cmake --preset default && cmake --build --preset default)" >&2; exit 2; }
+build=$(realpath "${VX_BUILD:-build}")
+game=$build/bin/vantorix floor=$build/bin/floor_window
+for b in "$game" "$floor"; do
+  [ -x "$b" ] || { echo "bench/window.sh: build $(basename "$b") first (cmake --preset default && cmake --build --preset default)" >&2; exit 2; }
+done
 peer=/usr/games/chromium-bsu
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || [ ! -x "$peer" ]; then
-  apt-get install -y -qq xvfb xdotool chromium-bsu >/dev/null || { apt-get update -qq && apt-get install -y -qq xvfb xdotool chromium-bsu >/dev/null; }
+wanted=(xvfb xdotool)
+[ "$peer_wanted" = 1 ] && [ ! -x "$peer" ] && wanted+=(chromium-bsu)
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || [ ${#wanted[@]} -gt 2 ]; then
+  apt-get install -y -qq "${wanted[@]}" >/dev/null || { apt-get update -qq && apt-get install -y -qq "${wanted[@]}" >/dev/null; }
 fi
 
 work=$(mktemp -d)
@@ -39,10 +51,10 @@ xvfb_pid=
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-# Counts presented frames from inside the process (both programs present through SDL2) and, from a
-# thread of its own, keeps writing its figures, since a program may not get to exit cleanly and a
-# program that leaves a repeated frame on the screen presents nothing at all. The figures cover the
-# time after a warm-up of five seconds from the first present (loaded, and the peer's game started).
+# Counts presented frames from inside the process (every program here presents through SDL2) and,
+# from a thread of its own, keeps writing its figures, since a program may not get to exit cleanly.
+# The figures cover the time after a warm-up of five seconds from the first present (loaded, and the
+# battle started).
 cat > "$work/frames.c" <<'C'
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -50,14 +62,30 @@ cat > "$work/frames.c" <<'C'
 #include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+#define MAX_GAPS 65536
 static atomic_long frames;
+static atomic_int measuring;
+static double gaps[MAX_GAPS], sorted[MAX_GAPS];
+static atomic_long gapCount;
+static double lastPresent;
 static double now(void) { struct timespec t; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec + t.tv_nsec / 1e9; }
 static double cpu(struct rusage *u) {
   getrusage(RUSAGE_SELF, u);
   return u->ru_utime.tv_sec + u->ru_stime.tv_sec + (u->ru_utime.tv_usec + u->ru_stime.tv_usec) / 1e6;
+}
+static int byValue(const void *a, const void *b) {
+  const double x = *(const double *)a, y = *(const double *)b;
+  return x < y ? -1 : x > y;
+}
+static double at(long n, double q) { return n ? sorted[(long)(q * (n - 1) + 0.5)] : 0.0; }
+static double over(long n, double ms) {
+  long k = 0;
+  for (long i = 0; i < n; ++i) k += sorted[i] > ms;
+  return n ? 100.0 * k / n : 0.0;
 }
 static void *report(void *unused) {
   (void)unused;
@@ -65,23 +93,32 @@ static void *report(void *unused) {
   sleep(5);
   const double cpu0 = cpu(&u), wall0 = now();
   const long frames0 = frames;
+  measuring = 1;
   for (;;) {
     usleep(500000);
     const double c = cpu(&u) - cpu0, w = now() - wall0;
-    const long n = frames - frames0;
+    const long n = frames - frames0, g = gapCount;
+    memcpy(sorted, gaps, sizeof(double) * g);
+    qsort(sorted, g, sizeof(double), byValue);
     FILE *f = fopen(getenv("VX_FRAMES_OUT"), "w");
     if (!f) continue;
-    /* CPU per presented frame, presented frames per second, peak MB, CPU per 1/60 s */
-    fprintf(f, "%.3f %.1f %.1f %.3f\n", n ? c * 1000.0 / n : 0.0, n / w, u.ru_maxrss / 1024.0, c * 1000.0 / (w * 60));
+    /* CPU per presented frame, presented fps, peak MB, CPU per 1/60 s, then present-to-present ms:
+       p50, p90, p99, % over 16.7, % over 33.3 */
+    fprintf(f, "%.3f %.1f %.1f %.3f %.2f %.2f %.2f %.1f %.1f\n", n ? c * 1000.0 / n : 0.0, n / w,
+            u.ru_maxrss / 1024.0, c * 1000.0 / (w * 60), at(g, 0.5), at(g, 0.9), at(g, 0.99), over(g, 16.7),
+            over(g, 33.3));
     fclose(f);
   }
   return NULL;
 }
 /* Started by the first present, so that only the program that draws reports (not timeout). */
 static void counted(void) {
+  const double t = now();
+  if (measuring && gapCount < MAX_GAPS) gaps[gapCount++] = (t - lastPresent) * 1000.0;
+  lastPresent = t;
   if (frames++ == 0) {
-    pthread_t t;
-    if (pthread_create(&t, NULL, report, NULL) == 0) pthread_detach(t);
+    pthread_t th;
+    if (pthread_create(&th, NULL, report, NULL) == 0) pthread_detach(th);
   }
 }
 void SDL_GL_SwapWindow(void *w) {
@@ -97,16 +134,18 @@ void SDL_RenderPresent(void *r) {
 C
 cc -O2 -shared -fPIC -o "$work/frames.so" "$work/frames.c" -ldl -pthread
 
-display=:$((90 + RANDOM % 400))
 # The game opens as tall as the screen allows, less room for a title bar: 850 rows make its window
-# the design size, 480 x 800, and the peer keeps its 640 x 480.
-Xvfb "$display" -screen 0 1280x850x24 -nolisten tcp >/dev/null 2>&1 &
+# the design size, 480 x 800 (the peer keeps its 640 x 480).
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x850x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+exec 3>&-
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
 [ -n "$threads" ] && export LP_NUM_THREADS=$threads
 
-# run NAME NOFILL COMMAND...: one timed run; its figures land in $work/NAME.N
+# run NAME NOFILL COMMAND...: one timed run; its figures land in $work/NAME.$round, what it wrote on
+# stderr in $work/NAME.$round.log
 run() {
   local name=$1 nofill=$2; shift 2
   local out=$work/$name.$round
@@ -116,7 +155,7 @@ run() {
     mkdir -p "$HOME"
     [ "$nofill" = 1 ] && export LP_NO_RAST=1
     exec timeout -s TERM "$seconds" "$@"
-  ) >/dev/null 2>&1 &
+  ) >/dev/null 2>"$out.log" &
   local pid=$!
   if [ "$name" = peer-battle ] || [ "$name" = peer-nofill ]; then
     # The peer opens on its menu: Return starts a game.
@@ -128,27 +167,67 @@ run() {
   wait "$pid" || true
 }
 
-renderer=()
-[ -n "${VX_RENDERER:-}" ] && renderer=(--renderer "$VX_RENDERER")
-cases=(game-battle game-nofill game-menu peer-battle peer-nofill)
+# cover NAME FIELD: a cover figure the game printed with --timings (nearest or filtered blended)
+cover() {
+  sed -n "s/.*cover \([0-9.]*\) screens a drawn frame: \([0-9.]*\) opaque, \([0-9.]*\) blended nearest, \([0-9.]*\) blended filtered.*/\1 \3 \4/p" \
+    "$work/$1.$round.log" | awk -v f="$2" '{ print $f }'
+}
+
+cases=()
 for round in $(seq 1 "$runs"); do
-  run game-battle 0 "$game" "${renderer[@]}" --battle 0 --plane 0 --seed 1 --profile "$work/battle.xml"
-  run game-nofill 1 "$game" "${renderer[@]}" --battle 0 --plane 0 --seed 1 --profile "$work/nofill.xml"
-  run game-menu 0 "$game" "${renderer[@]}" --seed 1 --profile "$work/menu.xml"
-  run peer-battle 0 "$peer" -na -w -v 1
-  run peer-nofill 1 "$peer" -na -w -v 1
+  for renderer in $renderers; do
+    for level in $levels; do
+      c=$renderer-$((level + 1))
+      run "game-$c" 0 "$game" --renderer "$renderer" --timings --battle "$level" --plane 0 --seed 1 \
+        --profile "$work/$c.xml"
+      nearest=$(cover "game-$c" 2) filtered=$(cover "game-$c" 3)
+      echo "$(cover "game-$c" 1) ${nearest:-0} ${filtered:-0}" > "$work/cover-$c.$round"
+      run "floor-$c" 0 "$floor" --renderer "$renderer" --nearest "${nearest:-0}" --filtered "${filtered:-0}" \
+        --seconds "$seconds"
+      [ "$nofill" = 1 ] && run "nofill-$c" 1 "$game" --renderer "$renderer" --battle "$level" --plane 0 --seed 1 \
+        --profile "$work/nofill-$c.xml"
+      [ "$round" = 1 ] && cases+=("$c")
+    done
+  done
+  if [ "$peer_wanted" = 1 ]; then
+    run peer-battle 0 "$peer" -na -w -v 1
+    [ "$nofill" = 1 ] && run peer-nofill 1 "$peer" -na -w -v 1
+  fi
 done
 
-# median COLUMN NAME: the median over the runs of one figure
+# median COLUMN FILES...: the median over the runs of one figure
 median() {
-  cat "$work/$2".* | awk -v c="$1" 'NF >= 4 { print $c }' | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'
+  local c=$1; shift
+  cat "$@" 2>/dev/null | awk -v c="$c" 'NF >= c { print $c }' | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'
+}
+# ratios A B: frame / floor round by round, one a line
+ratios() {
+  for r in $(seq 1 "$runs"); do
+    paste "$work/$1.$r" "$work/$2.$r" 2>/dev/null | awk 'NF >= 18 && $10 > 0 { printf "%.3f\n", $1 / $10 }'
+  done
 }
 echo "bench/window.sh: ${runs} runs of ${seconds} s each, medians; load average $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "game renderer: ${VX_RENDERER:-its window default}, on Mesa llvmpipe; software GL threads: ${LP_NUM_THREADS:-Mesa default for $(nproc) cores}"
-printf '%-16s %14s %8s %10s %18s\n' case "CPU/frame ms" fps "peak MB" "CPU per 1/60 s ms"
+echo "on Mesa llvmpipe; software GL threads: ${LP_NUM_THREADS:-Mesa default for $(nproc) cores}; window 480 x 800"
+printf '%-12s %9s %9s %7s %7s %6s %6s %6s %6s %6s %6s %6s %8s\n' case "frame ms" "floor ms" ratio cover \
+  "blend" fps p50 p90 p99 ">16.7" ">33.3" "peak MB"
 for c in "${cases[@]}"; do
-  printf '%-16s %14s %8s %10s %18s\n' "$c" "$(median 1 "$c")" "$(median 2 "$c")" "$(median 3 "$c")" "$(median 4 "$c")"
+  g=("$work/game-$c".[0-9]*) f=("$work/floor-$c".[0-9]*)
+  g=("${g[@]/*.log/}") f=("${f[@]/*.log/}")
+  printf '%-12s %9s %9s %7s %7s %6s %6s %6s %6s %6s %6s %6s %8s\n' "$c" "$(median 1 "${g[@]}")" "$(median 1 "${f[@]}")" \
+    "$(ratios "game-$c" "floor-$c" | median 1)x" "$(median 1 "$work/cover-$c".*)" \
+    "$(awk '{ print $2 + $3 }' "$work/cover-$c".* | median 1)" "$(median 2 "${g[@]}")" "$(median 5 "${g[@]}")" \
+    "$(median 6 "${g[@]}")" "$(median 7 "${g[@]}")" "$(median 8 "${g[@]}")%" "$(median 9 "${g[@]}")%" \
+    "$(median 3 "${g[@]}")"
+  if [ "$nofill" = 1 ]; then
+    n=("$work/nofill-$c".[0-9]*) n=("${n[@]/*.log/}")
+    printf '%-12s %9s\n' "  no fill" "$(median 1 "${n[@]}")"
+  fi
 done
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "n/a" }'; }
-echo "game / peer, battle: CPU per frame $(ratio "$(median 1 game-battle)" "$(median 1 peer-battle)"), peak memory $(ratio "$(median 3 game-battle)" "$(median 3 peer-battle)")"
-echo "(window sizes: the game 480 x 800, the peer 640 x 480)"
+if [ "$peer_wanted" = 1 ]; then
+  p=("$work"/peer-battle.[0-9]*) p=("${p[@]/*.log/}")
+  printf '%-12s %9s %9s %7s %7s %6s %6s %6s %6s %6s %6s %6s %8s\n' peer "$(median 1 "${p[@]}")" - - - - \
+    "$(median 2 "${p[@]}")" "$(median 5 "${p[@]}")" "$(median 6 "${p[@]}")" "$(median 7 "${p[@]}")" \
+    "$(median 8 "${p[@]}")%" "$(median 9 "${p[@]}")%" "$(median 3 "${p[@]}")"
+fi
+echo "frame and floor: CPU per presented frame; ratio: frame / floor; cover: screens a frame fills, blend: of them blended"

@@ -223,7 +223,8 @@ std::string helpText() {
            "                          which draws off-screen through EGL)\n"
            "  --timings               on stderr: the time to the first frame and to the end of loading, and "
            "in a\n"
-           "                          window, at the end, the CPU time per drawn frame\n"
+           "                          window, at the end, the CPU time per drawn frame and how many screens\n"
+           "                          a drawn frame filled\n"
            "  --version               print the program's version\n"
            "  --help                  show this text\n";
 }

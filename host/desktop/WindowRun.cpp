@@ -22,6 +22,7 @@
 #include "app/HostEntries.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/DrawCover.h"
 #include "engine/DrawList.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Input.h"
@@ -65,9 +66,20 @@ class FrameCost {
   public:
     static constexpr long kFromStep = 180;  // 3 s in: loaded and faded in on any sane machine
 
-    void frameShown(long stepsRun, bool drawn) {
+    void frameShown(long stepsRun, bool drawn, const vx::DrawList& list) {
         if (stepsRun < kFromStep) return;
-        if (frames_ > 0 && drawn) ++drawn_;
+        if (frames_ > 0 && drawn) {
+            ++drawn_;
+            const vx::Director& director = vx::Director::shared();
+            const vx::Size design = director.getVisibleSize();
+            const vx::Size pixels = director.frameViewport().size;
+            const vx::DrawCover cover =
+                vx::coverOf(list, {0, 0, design.width, design.height}, pixels.width / design.width,
+                            pixels.height / design.height);
+            cover_.opaque += cover.opaque;
+            cover_.blendedNearest += cover.blendedNearest;
+            cover_.blendedFiltered += cover.blendedFiltered;
+        }
         if (frames_++ == 0) {
             cpuStart_ = cpuSeconds();
             wallStart_ = std::chrono::steady_clock::now();
@@ -82,11 +94,21 @@ class FrameCost {
                      "vantorix: %ld frames (%ld drawn) in %.1f s after start-up, %.2f ms of CPU per frame "
                      "(%.0f%% of a core)\n",
                      frames_ - 1, drawn_, wall, cpu * 1000.0 / (frames_ - 1), wall > 0 ? cpu / wall * 100.0 : 0.0);
+        // What the drawn frames filled: bench/window.sh draws its floor from it.
+        if (drawn_ > 0) {
+            const double n = static_cast<double>(drawn_);
+            std::fprintf(
+                stderr,
+                "vantorix: cover %.3f screens a drawn frame: %.3f opaque, %.3f blended nearest, %.3f "
+                "blended filtered\n",
+                cover_.total() / n, cover_.opaque / n, cover_.blendedNearest / n, cover_.blendedFiltered / n);
+        }
     }
 
   private:
     long frames_ = 0, drawn_ = 0;
     double cpuStart_ = 0;
+    vx::DrawCover cover_;  // summed over the drawn frames
     std::chrono::steady_clock::time_point wallStart_;
 };
 
@@ -385,7 +407,7 @@ int Window::run() {
         if (session_.replayStopped() && !verdict) verdict = replay.finish(frame);
 
         const bool drawn = drawFrame();
-        cost_.frameShown(frame, drawn);
+        if (options_.timings) cost_.frameShown(frame, drawn, list_);
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             session_.firstFrameDone();
