@@ -259,4 +259,40 @@ TEST_F(StoreIntegrity, AFailedBackgroundSaveIsReportedAndTriedAgainByTheNextSave
     EXPECT_EQ(readFile(blocker + "/profile.xml").empty(), false);
 }
 
+int threadsRunning() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+// A forked copy keeps only the forking thread: a store whose writer still ran would wait for ever in
+// the copy. Once the writer is stopped, nothing runs beside the main thread, the copy's saves start
+// a writer of its own, and the parent's store still saves after.
+TEST_F(StoreIntegrity, AStoppedWriterLeavesOneThreadAndAForkedCopyStillFlushes) {
+    vx::Store store;
+    store.setPath(path);
+    store.setInt("level", 1);
+    store.save();
+    store.stopWriter();
+    EXPECT_EQ(loadLevel(path), 1);  // what was handed over is on disk
+    ASSERT_EQ(threadsRunning(), 1);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(30);  // a flush that hangs fails the test instead of holding it
+        store.setInt("level", 2);
+        ::_exit(store.flush() ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the copy's flush did not return";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(loadLevel(path), 2);
+
+    store.setInt("level", 3);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(loadLevel(path), 3);
+}
+
 }  // namespace

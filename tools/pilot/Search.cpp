@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "GameSession.h"
 #include "HeadlessRun.h"
+#include "SingleThread.h"
 
 namespace pilot {
 
@@ -21,6 +23,12 @@ using Clock = std::chrono::steady_clock;
 // Runs `work` in a forked child and returns what it wrote; empty if it died.
 template <class Work>
 std::string inChild(Work work) {
+    if (const int others = stopThreadsBeforeFork(); others != 0) {
+        // A child would wait for ever on a thread it does not have: better to stop here, and say why.
+        std::fprintf(stderr, "vantorix-pilot: %d other threads still run, so a flight cannot be forked safely\n", others);
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     std::fflush(stdout);

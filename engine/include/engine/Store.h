@@ -57,6 +57,9 @@ class Store {
     // save(), then waits until the file is on disk; false (and one stderr line) on failure, and false
     // without a word while another game holds the profile.
     bool flush();
+    // Waits for every save handed over and ends the writer thread; the next save starts it again. For a
+    // process that is about to fork: a child must not inherit a writer it has no thread for.
+    void stopWriter();
     // True while another running game holds the profile (exclusive stores only).
     bool isReadOnly();
 

@@ -8,12 +8,18 @@
 namespace vx::store {
 
 SaveWorker::~SaveWorker() {
+    stop();
+}
+
+void SaveWorker::stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     changed_.notify_all();
     if (thread_.joinable()) thread_.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
 }
 
 std::uint64_t SaveWorker::submit(const std::string& path, Store::Values values) {

@@ -27,6 +27,9 @@ class SaveWorker {
     // write failed.
     bool wait(std::uint64_t ticket);
     void waitIdle();
+    // Writes every snapshot handed over and ends the thread; the next submit starts a new one. A
+    // process about to copy itself calls it, so the copy has no writer it cannot reach.
+    void stop();
 
     // Whether the file at the path is one we parsed or wrote: only then may it become the backup. Set
     // at load, with no save in flight.

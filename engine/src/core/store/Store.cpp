@@ -237,4 +237,8 @@ bool Store::flush() {
     return !worker_->lastSaveFailed();
 }
 
+void Store::stopWriter() {
+    worker_->stop();
+}
+
 }  // namespace vx

@@ -1,0 +1,92 @@
+// Runs the built pilot headless: its flights are forked copies of the game, so a flight that clears
+// a level must come back with its summary, and the replay it writes must check.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ProgramRun {
+    int code = -1;
+    std::string out, err;
+};
+
+class PilotProgram : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vantorix-pilot-test-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    // A flight that hangs is killed by the timeout and fails, instead of holding the suite.
+    ProgramRun run(const std::string& program, const std::string& args) {
+        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+        const std::string command = "timeout 240 '" + (fs::path(VX_TEST_BIN_DIR) / program).string() + "' " + args +
+                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        ProgramRun r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+struct Case {
+    const char* name;
+    const char* args;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.args;
+}
+
+// Level 1 is cleared by the first flight; level 3 needs the search to go back over losses, so many
+// flights are forked one after another.
+const Case kCases[] = {
+    {"first_flight_clears", "--battle 0 --plane 0 --seed 1 --budget 30"},
+    {"search_clears", "--battle 2 --plane 0 --seed 1 --budget 30"},
+};
+
+class PilotClears : public PilotProgram, public testing::WithParamInterface<Case> {};
+
+TEST_P(PilotClears, ReturnsWithItsSummaryAndAReplayThatChecks) {
+    const fs::path replay = dir_ / "run.replay";
+    const ProgramRun flown = run("vantorix-pilot", std::string(GetParam().args) + " --out '" + replay.string() + "'");
+    ASSERT_EQ(flown.code, 0) << flown.err;
+    EXPECT_NE(flown.out.find("\"cleared\":true"), std::string::npos) << flown.out;
+    EXPECT_NE(flown.out.find("\"stop\":\"the level is cleared\""), std::string::npos) << flown.out;
+    EXPECT_NE(flown.out.find("\"replayWritten\":true"), std::string::npos) << flown.out;
+
+    const ProgramRun checked = run("vantorix", "--headless --replay '" + replay.string() + "'");
+    EXPECT_EQ(checked.code, 0) << checked.err;
+    EXPECT_NE(checked.err.find("ended as recorded"), std::string::npos) << checked.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PilotClears, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
