@@ -1,8 +1,6 @@
 #include "CommandLine.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #include "MessageText.h"
 
@@ -11,18 +9,6 @@ namespace {
 constexpr long kMaxFrames = 100'000'000;  // about 19 days of game time
 
 }  // namespace
-
-// strtol alone would let " 5" and "+5" through: only plain digits (and a minus where negatives are
-// allowed) are a number here.
-bool parseWhole(const std::string& text, long low, long high, long& out) {
-    if (!isPlainWholeNumber(text, low < 0)) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size() || value < low || value > high) return false;
-    out = value;
-    return true;
-}
 
 namespace {
 

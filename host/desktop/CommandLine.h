@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "SessionOptions.h"
+
 struct ScreenshotRequest {
     long frame = 0;  // taken once this many steps have run (0: before the first)
     std::string path;
@@ -13,22 +15,13 @@ struct ScreenshotRequest {
 // one) or the ES 2 renderer (in a window an OpenGL context of SDL's, headless an EGL off-screen one).
 enum class RendererChoice { Sdl, Gles };
 
-struct HostOptions {
+// The session's options and what only the desktop program has: its window, pictures and script.
+struct HostOptions : SessionOptions {
     bool help = false;
     bool version = false;
-    bool headless = false;
     bool stretch = false;
-    bool timings = false;
-    long frames = -1;  // headless: steps to run
-    std::optional<long> seed;
     std::string inputPath;
     std::vector<ScreenshotRequest> screenshots;
-    std::string profilePath;         // empty: the default location
-    std::optional<int> language;     // 1 Chinese, 0 English; unset: from the environment
-    std::optional<int> battleLevel;  // level index 0-7 (7 the endless level)
-    std::optional<int> battlePlane;  // plane kind 0-5
-    std::string recordPath;          // --record: write a replay of the run here
-    std::string replayPath;          // --replay: play this replay back
     std::optional<RendererChoice> renderer;  // unset: the window's default, software when headless
 };
 
@@ -41,7 +34,3 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 
 std::string helpText();
-
-// Whole decimal number in [low, high]; the entire text must be the number. Replay files read their
-// numbers the same way.
-bool parseWhole(const std::string& text, long low, long high, long& out);

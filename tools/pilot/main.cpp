@@ -13,6 +13,7 @@
 #include "ContentCheck.h"
 #include "GameSession.h"
 #include "HeadlessRun.h"
+#include "MessageText.h"
 #include "ReplayRun.h"
 #include "ScriptPlayer.h"
 #include "Search.h"

@@ -1,5 +1,8 @@
 #include "MessageText.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 namespace {
 
 constexpr std::size_t kMaxQuoted = 40;
@@ -20,4 +23,16 @@ std::string quotedForMessage(std::string_view text) {
 bool isPlainWholeNumber(std::string_view text, bool signAllowed) {
     if (signAllowed && !text.empty() && text.front() == '-') text.remove_prefix(1);
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// strtol alone would let " 5" and "+5" through: only plain digits (and a minus where negatives are
+// allowed) are a number here.
+bool parseWhole(const std::string& text, long low, long high, long& out) {
+    if (!isPlainWholeNumber(text, low < 0)) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size() || value < low || value > high) return false;
+    out = value;
+    return true;
 }

@@ -94,7 +94,7 @@ ReplayRun::~ReplayRun() {
     }
 }
 
-std::string ReplayRun::prepare(HostOptions& options) {
+std::string ReplayRun::prepare(SessionOptions& options) {
     recordPath_ = options.recordPath;
     replayPath_ = options.replayPath;
     if (recording()) {

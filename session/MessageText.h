@@ -11,3 +11,7 @@ std::string quotedForMessage(std::string_view text);
 // True when `text` is one or more decimal digits, with a leading '-' only when `signAllowed`:
 // no spaces, no '+', nothing after.
 bool isPlainWholeNumber(std::string_view text, bool signAllowed);
+
+// Whole decimal number in [low, high]; the entire text must be the number. The command line and
+// replay files read their numbers the same way.
+bool parseWhole(const std::string& text, long low, long high, long& out);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "CommandLine.h"
 #include "ReplayRun.h"
+#include "SessionOptions.h"
 
 // What a window run and a headless run share around the game: the set-up before the host entries,
 // and the chores after each step (the battle shortcut, start-up timings).
@@ -13,7 +13,7 @@ class GameSession {
   public:
     using Clock = std::chrono::steady_clock;
 
-    GameSession(const HostOptions& options, Clock::time_point processStart, ReplayRun& replay);
+    GameSession(const SessionOptions& options, Clock::time_point processStart, ReplayRun& replay);
 
     // Profile location, language, seed and the host's methods. Call before the host entries.
     void configure();
@@ -36,7 +36,7 @@ class GameSession {
   private:
     void reportTimings() const;
 
-    const HostOptions& options_;
+    const SessionOptions& options_;
     Clock::time_point start_;
     ReplayRun& replay_;
     bool replayStopped_ = false;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "CommandLine.h"
 #include "MessageText.h"
 #include "StateHash.h"
 

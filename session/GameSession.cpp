@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kMainMenuScene = "CMainUIScene";
 }  // namespace
 
-GameSession::GameSession(const HostOptions& options, Clock::time_point processStart, ReplayRun& replay)
+GameSession::GameSession(const SessionOptions& options, Clock::time_point processStart, ReplayRun& replay)
     : options_(options),
       start_(processStart),
       replay_(replay),

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
 #include "InputRecorder.h"
 #include "ReplayFile.h"
+#include "SessionOptions.h"
 
 // --record FILE and --replay FILE around a run, headless or in a window. Recording writes down the
 // seed, the profile values that change play and every input the game receives, with a state check
@@ -22,7 +22,7 @@ class ReplayRun {
 
     // Before the session starts: reads the replay and takes its seed, battle, profile and length into
     // `options`, or picks a seed for a recording that has none. Returns a one-line error, or "".
-    std::string prepare(HostOptions& options);
+    std::string prepare(SessionOptions& options);
 
     bool recording() const { return !recordPath_.empty(); }
     bool replaying() const { return !replayPath_.empty(); }
