@@ -34,8 +34,11 @@ void GameSession::configure() {
         vx::Random::seed(*options_.seed);
         menus::setFixedSeed(*options_.seed);
     }
-    registerHostMethods([this] { exitRequested_ = true; });
     replay_.begin();
+}
+
+void GameSession::offerDesktopHostMethods() {
+    registerHostMethods([this] { exitRequested_ = true; });
 }
 
 void GameSession::afterStep(long frame) {

@@ -7,16 +7,19 @@
 #include "ReplayRun.h"
 #include "SessionOptions.h"
 
-// What a window run and a headless run share around the game: the set-up before the host entries,
-// and the chores after each step (the battle shortcut, start-up timings).
+// What every run shares around the game: the set-up before the host entries, and the chores after
+// each step (the battle shortcut, the replay's checks, start-up timings).
 class GameSession {
   public:
     using Clock = std::chrono::steady_clock;
 
     GameSession(const SessionOptions& options, Clock::time_point processStart, ReplayRun& replay);
 
-    // Profile location, language, seed and the host's methods. Call before the host entries.
+    // Profile location, language and seed, and the replay begun. Call before the host entries.
     void configure();
+    // The host class's methods as a desktop run offers them (one line each, "exitGame" ends the
+    // run); a phone host has its own Java class instead.
+    void offerDesktopHostMethods();
     const std::string& profilePath() const { return profilePath_; }
 
     // After every step; `frame` counts the steps run so far.

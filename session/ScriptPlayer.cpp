@@ -1,6 +1,6 @@
 #include "ScriptPlayer.h"
 
-#include "app/GameApplication.h"
+#include "Lifecycle.h"
 
 void ScriptPlayer::deliver(long frame) {
     vx::InputDispatcher& input = vx::InputDispatcher::shared();
@@ -26,16 +26,10 @@ void ScriptPlayer::deliver(long frame) {
                 tilt_ = {e.x, e.y, e.z, 0};
                 break;
             case ScriptAction::Background:
-                if (GameApplication* app = GameApplication::shared(); app && !background_) {
-                    app->enterBackground();
-                    background_ = true;
-                }
+                if (!background_ && pauseGame()) background_ = true;
                 break;
             case ScriptAction::Foreground:
-                if (GameApplication* app = GameApplication::shared(); app && background_) {
-                    app->enterForeground();
-                    background_ = false;
-                }
+                if (background_ && resumeGame()) background_ = false;
                 break;
         }
     }

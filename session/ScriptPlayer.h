@@ -7,8 +7,8 @@
 #include "engine/Input.h"
 
 // Hands a script's events to the game as a player's input would arrive: touches and the back key to
-// the input dispatcher, background and foreground to the application. Tilt readings hold until the
-// next "tilt", as a device's would. Used by headless runs and by replays in a window.
+// the input dispatcher, background and foreground as the app's pause and return. Tilt readings hold
+// until the next "tilt", as a device's would. Used by headless runs and by replays in any host.
 class ScriptPlayer {
   public:
     static constexpr int kTouchId = 0;

@@ -10,7 +10,6 @@
 namespace {
 constexpr float kDesignWidth = 480.0f;
 constexpr float kDesignHeight = 800.0f;
-constexpr double kFrameInterval = 1.0 / 60.0;
 }  // namespace
 
 GameApplication* GameApplication::instance_ = nullptr;
@@ -31,7 +30,7 @@ GameApplication* GameApplication::shared() {
 bool GameApplication::launch() {
     vx::Director& director = vx::Director::shared();
     director.setDesignSize({kDesignWidth, kDesignHeight});
-    director.setAnimationInterval(kFrameInterval);
+    director.setAnimationInterval(kFrameSeconds);
     director.runWithScene(StartScene::scene());
     return true;
 }

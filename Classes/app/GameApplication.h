@@ -4,6 +4,9 @@
 // until the process ends. It holds no state; its destruction shuts the audio service down.
 class GameApplication {
   public:
+    // The length of one frame of the game: the director's interval and every host's fixed step.
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
     GameApplication();
     ~GameApplication();
     GameApplication(const GameApplication&) = delete;

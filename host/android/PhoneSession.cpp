@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr double kStandardGravity = 9.80665;
 
 // The first file the loading screen cannot read, or empty when all are there.
@@ -107,9 +106,11 @@ void PhoneSession::firstInit(int width, int height) {
             return classPath == kHostClassPath && signature == "()V" && javahost::callStatic(name.c_str());
         });
     vx::Notices::shared().observe("event_come_to_foreground", this, [this] { ++foregroundNotices_; });
+    session_ = std::make_unique<GameSession>(options_, std::chrono::steady_clock::now(), replay_);
+    loop_ = std::make_unique<GameLoop>(*session_);
     hostRendererInitialised(width, height);
     started_ = true;
-    lastRender_ = std::chrono::steady_clock::now();
+    loop_->restartClock();
 }
 
 void PhoneSession::contextRecreated(int width, int height) {
@@ -184,27 +185,16 @@ void PhoneSession::apply(const PhoneEvent& event) {
         case PhoneEvent::Kind::Tilt:
             // The phone reports the reaction to gravity in m/s² (lying flat: z = +9.8); the game
             // wants the pull itself in g (lying flat: z = -1).
-            if (!background_) {
+            if (!loop_->paused()) {
                 input.acceleration({-event.x / kStandardGravity, -event.y / kStandardGravity,
                                     -event.z / kStandardGravity, event.seconds});
             }
             break;
         case PhoneEvent::Kind::Pause:
-            if (GameApplication* app = GameApplication::shared(); app && !background_) {
-                app->enterBackground();
-                background_ = true;
-                // A phone may end a paused app without another word: what was saved is on disk now.
-                vx::Store::shared().flush();
-            }
+            loop_->pause();
             break;
         case PhoneEvent::Kind::Resume:
-            if (GameApplication* app = GameApplication::shared(); app && background_) {
-                app->enterForeground();
-                background_ = false;
-                // The time spent away is not game time.
-                clock_.reset();
-                lastRender_ = std::chrono::steady_clock::now();
-            }
+            loop_->resume();
             break;
         case PhoneEvent::Kind::Resize:
             setSurfaceSize(event.id, static_cast<int>(event.y));
@@ -216,11 +206,7 @@ void PhoneSession::render() {
     std::lock_guard lock(game_);
     if (!running()) return;
     applyQueued();
-    const auto now = std::chrono::steady_clock::now();
-    const int steps = clock_.advance(std::chrono::duration<double>(now - lastRender_).count());
-    lastRender_ = now;
-    vx::Director& director = vx::Director::shared();
-    for (int i = 0; i < steps && !director.hasEnded(); ++i) director.step(kStep);
+    loop_->runDue();
     draw();
 }
 
@@ -228,22 +214,13 @@ void PhoneSession::renderSteps(int steps) {
     std::lock_guard lock(game_);
     if (!running()) return;
     applyQueued();
-    vx::Director& director = vx::Director::shared();
-    vx::TextureCache& textures = vx::TextureCache::shared();
-    for (int i = 0; i < steps && !director.hasEnded(); ++i) {
-        // As the headless program does: loading waits for the loader, so a run replays exactly.
-        if (textures.hasPendingLoads()) textures.waitForLoader();
-        director.step(kStep);
-    }
+    // As the headless program does: loading waits for the loader, so a run replays exactly.
+    loop_->runSteps(steps);
     draw();
 }
 
 void PhoneSession::draw() {
-    if (!renderer_) return;
-    vx::Director& director = vx::Director::shared();
-    list_.clear();
-    director.draw(list_);
-    renderer_->render(list_, director.frameViewport());
+    if (renderer_) loop_->draw(*renderer_);
 }
 
 void PhoneSession::shutdown() {
@@ -252,9 +229,7 @@ void PhoneSession::shutdown() {
     shutDown_ = true;
     if (!started_) return;
     applyQueued();
-    vx::Store::shared().flush();
-    vx::TextureCache::shared().stopLoader();
-    hostShutdown();  // the application goes, and the audio service with it
+    loop_->finish();  // the loader, the application and its audio, then the saves
     vx::Notices::shared().removeObserver(this);
     // GL objects can only be deleted in their own context; elsewhere they go with the context.
     if (onRenderThread() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
@@ -274,7 +249,7 @@ std::string PhoneSession::summary() {
                        director.hasEnded(), std::nullopt, [this, &director](SummaryFields& fields) {
                            fields.add("error", error_);
                            fields.add("inTransition", director.isInTransition());
-                           fields.add("background", background_);
+                           fields.add("background", loop_ && loop_->paused());
                            fields.add("musicPlaying", vx::Audio::get().isMusicPlaying());
                            fields.add("foregroundNotices", static_cast<long long>(foregroundNotices_));
                            fields.add("lastTouchX", static_cast<double>(lastTouchX_));

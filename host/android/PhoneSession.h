@@ -6,9 +6,11 @@
 #include <string>
 #include <thread>
 
+#include "GameLoop.h"
+#include "GameSession.h"
 #include "InputQueue.h"
-#include "engine/DrawList.h"
-#include "engine/FixedStepClock.h"
+#include "ReplayRun.h"
+#include "SessionOptions.h"
 
 namespace vx {
 class GlesRenderer;
@@ -54,13 +56,15 @@ class PhoneSession {
     std::recursive_mutex game_;
     InputQueue queue_;
     std::thread::id renderThread_;
-    bool started_ = false, shutDown_ = false, background_ = false;
+    bool started_ = false, shutDown_ = false;
     bool contentReadable_ = true;
     std::string error_;  // why the last start failed
     std::unique_ptr<vx::GlesRenderer> renderer_;
-    vx::DrawList list_;
-    vx::FixedStepClock clock_;
-    std::chrono::steady_clock::time_point lastRender_{};
+    // The run, from the first nativeInit on.
+    SessionOptions options_;
+    ReplayRun replay_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<GameLoop> loop_;
     // What the summary reports beside the game's own fields.
     long foregroundNotices_ = 0;
     float lastTouchX_ = -1, lastTouchY_ = -1;  // design points of the last touch-down

@@ -17,17 +17,15 @@
 #include "RepeatedFrames.h"
 #include "WindowIcon.h"
 #include "WindowState.h"
+#include "GameLoop.h"
+#include "Lifecycle.h"
 #include "ScriptPlayer.h"
-#include "app/GameApplication.h"
 #include "app/HostEntries.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/DrawCover.h"
 #include "engine/DrawList.h"
-#include "engine/FixedStepClock.h"
 #include "engine/Input.h"
-#include "engine/Store.h"
-#include "engine/Texture.h"
 #include "engine/gles/DriverWarmUp.h"
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
@@ -112,11 +110,13 @@ class FrameCost {
     std::chrono::steady_clock::time_point wallStart_;
 };
 
-class Window {
+class Window : public DeviceInput {
   public:
-    Window(const HostOptions& options, GameSession& session) : options_(options), session_(session) {}
-    ~Window();
+    Window(const HostOptions& options, GameSession& session) : options_(options), session_(session), loop_(session) {}
+    ~Window() override;
     int run();
+    // The tilt and the gamepad's stick, read once a step.
+    void beforeStep(double gameTime, float step) override;
 
   private:
     bool open();
@@ -132,10 +132,10 @@ class Window {
 
     const HostOptions& options_;
     GameSession& session_;
+    GameLoop loop_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowCanvas> canvas_;
     DesktopInput input_;
-    vx::DrawList list_;
     RepeatedFrames repeated_;
     bool quit_ = false;
     bool minimised_ = false, focused_ = true, inBackground_ = false;
@@ -222,15 +222,17 @@ void Window::setBackground(bool minimised, bool focused) {
     // A replay being watched brings its own background and foreground.
     if (background == inBackground_ || session_.replay().replaying()) return;
     inBackground_ = background;
-    session_.replay().noteBackground(background);
-    GameApplication* app = GameApplication::shared();
-    if (!app) return;
     if (background) {
         input_.endAllTouches();
-        app->enterBackground();
+        loop_.pause();
     } else {
-        app->enterForeground();
+        loop_.resume();
     }
+}
+
+void Window::beforeStep(double gameTime, float step) {
+    input_.gamepad().step(step);
+    vx::InputDispatcher::shared().acceleration(input_.tilt(gameTime));
 }
 
 void Window::handleWindowEvent(const SDL_WindowEvent& e) {
@@ -280,13 +282,11 @@ void Window::handleKey(const SDL_KeyboardEvent& e) {
 
 // False when the frame repeats the one the window shows, which is then left as it is.
 bool Window::drawFrame() {
-    vx::Director& director = vx::Director::shared();
-    list_.clear();
-    director.draw(list_);
-    input_.gamepad().drawPointer(list_);
-    const vx::Rect viewport = director.frameViewport();
-    if (!screenshotWanted_ && repeated_.isRepeat(list_, viewport)) return false;
-    canvas_->draw(list_, viewport);
+    vx::DrawList& list = loop_.frameList();
+    input_.gamepad().drawPointer(list);
+    const vx::Rect viewport = vx::Director::shared().frameViewport();
+    if (!screenshotWanted_ && repeated_.isRepeat(list, viewport)) return false;
+    canvas_->draw(list, viewport);
     if (screenshotWanted_) {
         screenshotWanted_ = false;
         saveScreenshot();
@@ -341,6 +341,7 @@ int Window::run() {
     vx::SdlAudio& sound = *audio;
     vx::Audio::install(std::move(audio));
     session_.configure();
+    session_.offerDesktopHostMethods();
     hostLibraryLoaded(nullptr);
     int pixelW = 0, pixelH = 0;
     canvas_->outputSize(pixelW, pixelH);
@@ -348,13 +349,17 @@ int Window::run() {
     updateDrawingArea();
 
     vx::Director& director = vx::Director::shared();
-    vx::FixedStepClock clock;
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    long frame = 0;
     ReplayRun& replay = session_.replay();
     ScriptPlayer player(replay.script());
+    // A watched replay's input is the replay's; otherwise the devices are read each step.
+    if (replay.replaying()) {
+        loop_.play(&player);
+    } else {
+        loop_.readDevices(this);
+    }
     std::optional<int> verdict;
+    loop_.restartClock();
 
     while (!quit_ && !director.hasEnded()) {
         const auto frameStart = Clock::now();
@@ -377,37 +382,18 @@ int Window::run() {
         if (quit_) break;
 
         if (inBackground_) {
-            // Nothing runs in the background: sleep until the window comes back, then start afresh.
+            // Nothing runs in the background: sleep until the window comes back.
             SDL_WaitEventTimeout(nullptr, 250);
-            clock.reset();
-            last = Clock::now();
             continue;
         }
 
-        const auto now = Clock::now();
-        const int steps = clock.advance(std::chrono::duration<double>(now - last).count());
-        last = now;
-        for (int i = 0; i < steps && !director.hasEnded() && !session_.replayStopped(); ++i) {
-            if (replay.replaying()) player.deliver(frame);
-            // Recorded and replayed runs wait for loading as a headless run does, so the frames line up.
-            if (replay.active() && vx::TextureCache::shared().hasPendingLoads())
-                vx::TextureCache::shared().waitForLoader();
-            const double now = director.getTotalTime();
-            if (!replay.replaying()) {
-                input_.gamepad().step(static_cast<float>(clock.step()));
-                vx::InputDispatcher::shared().acceleration(input_.tilt(now));
-            } else if (!player.inBackground()) {
-                vx::InputDispatcher::shared().acceleration(player.tilt(now));
-            }
-            director.step(static_cast<float>(clock.step()));
-            session_.afterStep(++frame);
-        }
+        loop_.runDue();
         if (director.hasEnded()) break;
         // A watched replay gives its verdict the moment it ends; the window stays until closed.
-        if (session_.replayStopped() && !verdict) verdict = replay.finish(frame);
+        if (session_.replayStopped() && !verdict) verdict = replay.finish(loop_.frame());
 
         const bool drawn = drawFrame();
-        if (options_.timings) cost_.frameShown(frame, drawn, list_);
+        if (options_.timings) cost_.frameShown(loop_.frame(), drawn, loop_.lastFrameList());
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             session_.firstFrameDone();
@@ -424,9 +410,8 @@ int Window::run() {
     if (options_.timings) cost_.report();
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
-    const int code = verdict ? *verdict : replay.finish(frame);
-    hostShutdown();
-    vx::Store::shared().flush();
+    const int code = verdict ? *verdict : loop_.finish();
+    if (verdict) shutdownGame();
     rememberWindowed();
     windowed_.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     saveWindowPlacement(windowStatePath(session_.profilePath()), windowed_);

@@ -8,7 +8,7 @@
 #include "CommandLine.h"
 #include "ContentCheck.h"
 #include "GameSession.h"
-#include "HeadlessRun.h"
+#include "HeadlessProgram.h"
 #include "ReplayFile.h"
 #include "ReplayRun.h"
 #include "ResourceLocation.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
 #include "ContentCheck.h"
 #include "GameSession.h"
 #include "HeadlessRun.h"
 #include "MessageText.h"
 #include "ReplayRun.h"
+#include "SessionOptions.h"
 #include "ScriptPlayer.h"
 #include "Search.h"
 #include "Soak.h"
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
         return usage("cannot read the profile \"" + o.profile + "\"");
     }
 
-    HostOptions options;
+    SessionOptions options;
     options.headless = true;
     options.frames = 1L << 40;
     options.seed = o.seed;

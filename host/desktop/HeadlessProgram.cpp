@@ -1,4 +1,4 @@
-#include "HeadlessRun.h"
+#include "HeadlessProgram.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,26 +8,17 @@
 #include <memory>
 #include <sstream>
 
+#include "GameLoop.h"
 #include "HeadlessFrames.h"
+#include "HeadlessRun.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "StopSignal.h"
-#include "app/GameApplication.h"
-#include "app/HostEntries.h"
-#include "app/RunSummary.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
-#include "engine/DrawList.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/Store.h"
-#include "engine/Texture.h"
-#include "engine/sdl/SdlAudio.h"
 
 namespace {
 
 constexpr int kScreenWidth = 480, kScreenHeight = 800;
-constexpr float kStep = 1.0f / 60.0f;
 
 bool loadScript(const std::string& path, InputScript& script) {
     // A folder opens and reads as nothing; say so rather than run an empty script.
@@ -54,41 +45,6 @@ bool loadScript(const std::string& path, InputScript& script) {
 
 }  // namespace
 
-void startHeadless(GameSession& session) {
-    vx::Audio::install(vx::SdlAudio::silent());
-    session.configure();
-    hostLibraryLoaded(nullptr);
-    hostRendererInitialised(kScreenWidth, kScreenHeight);
-}
-
-void stepHeadless(long frame, ScriptPlayer& player, GameSession& session) {
-    vx::Director& director = vx::Director::shared();
-    vx::TextureCache& textures = vx::TextureCache::shared();
-    player.deliver(frame);
-    // Loading waits for the loader here, so a run replays the same frames however fast the disk is.
-    if (textures.hasPendingLoads()) textures.waitForLoader();
-    // A device in the background reports no tilt; the game sees none until it is back.
-    if (!player.inBackground()) {
-        vx::InputDispatcher::shared().acceleration(player.tilt(director.getTotalTime()));
-    }
-    director.step(kStep);
-    session.afterStep(frame + 1);
-    if (frame == 0) session.firstFrameDone();
-}
-
-int endHeadless(long frame, GameSession& session) {
-    vx::Director& director = vx::Director::shared();
-    const int code = session.replay().finish(frame);
-    const vx::Scene* running = director.getRunningScene();
-    std::printf("%s\n", summaryLine(frame, running ? running->getName() : "", director.hasEnded(),
-                                    session.battleStartFrame())
-                            .c_str());
-    std::fflush(stdout);
-    hostShutdown();
-    vx::Store::shared().flush();
-    return code;
-}
-
 int runHeadless(const HostOptions& options, GameSession& session) {
     InputScript script;
     if (!options.inputPath.empty() && !loadScript(options.inputPath, script)) return 2;
@@ -107,20 +63,17 @@ int runHeadless(const HostOptions& options, GameSession& session) {
 
     installStopSignals();
     startHeadless(session);
-    vx::Director& director = vx::Director::shared();
+    GameLoop loop(session);
     ScriptPlayer player(session.replay().replaying() ? session.replay().script() : script.events);
-    vx::DrawList list;
+    loop.play(&player);
     int exitCode = 0;
-    long frame = 0;
 
     auto takeScreenshots = [&](long at) {
         bool drawn = false;
         for (const ScreenshotRequest& shot : options.screenshots) {
             if (shot.frame != at) continue;
             if (!drawn) {
-                list.clear();
-                director.draw(list);
-                frames->draw(list, director.frameViewport());
+                frames->draw(loop.frameList(), vx::Director::shared().frameViewport());
                 drawn = true;
             }
             std::string error;
@@ -131,12 +84,13 @@ int runHeadless(const HostOptions& options, GameSession& session) {
         }
     };
 
-    for (;; ++frame) {
-        if (frames) takeScreenshots(frame);
-        if (frame >= options.frames || director.hasEnded() || session.replayStopped() || stopRequested()) break;
-        stepHeadless(frame, player, session);
+    for (;;) {
+        if (frames) takeScreenshots(loop.frame());
+        if (loop.frame() >= options.frames || loop.stopped() || stopRequested()) break;
+        loop.runSteps(1);
+        if (loop.frame() == 1) session.firstFrameDone();
     }
-    const int replayCode = endHeadless(frame, session);
+    const int replayCode = endHeadless(loop.frame(), session);
     if (stopRequested()) return stopExitCode();
     return exitCode != 0 ? exitCode : replayCode;
 }
