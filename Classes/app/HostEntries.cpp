@@ -5,6 +5,7 @@
 #include "engine/Texture.h"
 
 #include "app/GameApplication.h"
+#include "app/StartScene.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ void hostRendererInitialised(int width, int height) {
     // A fresh context holds none of our textures: decode them again so renderers upload anew.
     vx::TextureCache::shared().reloadAll();
     vx::Notices::shared().post("event_come_to_foreground");
+}
+
+std::string hostStartProblem() {
+    return StartScene::problem();
 }
 
 void hostShutdown() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the host app calls, in this order: the library load once, then the renderer initialisation
 // each time it has a fresh drawing context.
 
@@ -14,6 +16,10 @@ void* hostJavaVm();
 // launched. Every later call (the context was lost and made again): every cached texture is
 // reloaded and "event_come_to_foreground" is posted; the running scene stays.
 void hostRendererInitialised(int width, int height);
+
+// Why the last start could not go on (an atlas of the loading screen cannot be used), in one line;
+// empty while it goes well. The director has ended by then: the host reports it and stops.
+std::string hostStartProblem();
 
 // Ends the application object (audio shut down). The host calls it once, when it closes.
 void hostShutdown();

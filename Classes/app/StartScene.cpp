@@ -14,7 +14,22 @@
 
 namespace {
 constexpr float kFadeToMenuSeconds = 2.0f;
+
+// Outlives the scene: the host reads it once the director has ended.
+std::string& startProblem() {
+    static std::string problem;
+    return problem;
+}
+
+// The first problem is the one told: later ones often follow from it.
+void noteProblem(const std::string& why) {
+    if (startProblem().empty()) startProblem() = "the game content cannot be used: " + why;
+}
 }  // namespace
+
+const std::string& StartScene::problem() {
+    return startProblem();
+}
 
 StartScene* StartScene::create() {
     return vx::create<StartScene>();
@@ -55,17 +70,20 @@ void StartScene::LoadImageResource() {
     // The completions may outlive this layer if someone replaced the scene meanwhile.
     const vx::WeakRef<StartScene> self(this);
     const std::size_t last = kLoadingTextures.size() - 1;
+    startProblem().clear();
     for (std::size_t i = 0; i < kLoadingTextures.size(); ++i) {
         const bool isLast = i == last;
-        vx::TextureCache::shared().addImageAsync(kLoadingTextures[i], [self, isLast](vx::Texture* texture) {
-            StartScene* layer = self.get();
-            if (!layer) return;
-            if (isLast) {
-                layer->loadingCallBackComplete(texture);
-            } else {
-                layer->loadingCallBack(texture);
-            }
-        });
+        vx::TextureCache::shared().addImageAsync(
+            kLoadingTextures[i], [self, isLast](vx::Texture* texture, const std::string& whyNot) {
+                StartScene* layer = self.get();
+                if (!layer) return;
+                if (!texture) noteProblem(whyNot);
+                if (isLast) {
+                    layer->loadingCallBackComplete(texture);
+                } else {
+                    layer->loadingCallBack(texture);
+                }
+            });
     }
 }
 
@@ -75,7 +93,13 @@ void StartScene::loadingCallBack(vx::Texture*) {
 
 void StartScene::loadingCallBackComplete(vx::Texture*) {
     for (const AtlasFiles& atlas : kLoadingFrameLists) {
-        vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture);
+        std::string whyNot;
+        if (!vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture, whyNot)) noteProblem(whyNot);
+    }
+    // A menu with an atlas missing would be half drawn and half working: the host says why and stops.
+    if (!startProblem().empty()) {
+        vx::Director::shared().end();
+        return;
     }
     vx::Director::shared().replaceSceneWithFade(CMainUIScene::create(), kFadeToMenuSeconds);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Layer.h"
 
 namespace vx {
@@ -21,6 +23,11 @@ class StartScene : public vx::Layer {
     static void prefetchPictures();
 
     bool init() override;
+
+    // Why the last loading could not finish: the first atlas of the list that cannot be used, named
+    // with the reason; empty while loading goes well. Such a loading ends the director instead of
+    // fading to the menu.
+    static const std::string& problem();
 
     // Queues the 14 textures in load order; returns at once.
     void LoadImageResource();

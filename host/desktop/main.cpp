@@ -13,6 +13,7 @@
 #include "ReplayRun.h"
 #include "ResourceLocation.h"
 #include "WindowRun.h"
+#include "app/HostEntries.h"
 #include "app/StartScene.h"
 #include "engine/Texture.h"
 
@@ -75,5 +76,10 @@ int main(int argc, char** argv) {
     StartScene::prefetchPictures();
     GameSession session(options, start, replay);
     const int code = options.headless ? runHeadless(options, session) : runWindow(options, session);
+    // Content that passed the look at start but could not be used once loaded (a truncated atlas).
+    if (const std::string failed = hostStartProblem(); !failed.empty()) {
+        std::fprintf(stderr, "vantorix: %s\n", failed.c_str());
+        return 2;
+    }
     return code;
 }

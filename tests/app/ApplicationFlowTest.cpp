@@ -2,10 +2,14 @@
 // the fade to the main menu and the app's lifecycle.
 #include <gtest/gtest.h>
 
+#include "ContentCopy.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -220,6 +224,96 @@ TEST_F(ApplicationFlow, TheMenuComesOnlyAfterEveryTextureWithTheListsRegisteredF
     EXPECT_NEAR(toMenu, 60, 1);
     const int toEnd = stepUntil([] { return !fadeRunning(); });
     EXPECT_NEAR(toMenu + toEnd, 120, 1);
+}
+
+// Damaged content used to reach the main menu with an atlas missing and frames skipped, and nobody
+// told. An atlas of the loading list that cannot be used ends the start, naming the file and why.
+enum class Damage { Empty, Truncated, JpegInstead, OnePixel, HugeHeader, EmptyList };
+struct DamageCase {
+    const char* what;
+    const char* file;
+    Damage damage;
+    const char* reason;  // a word of the reason the problem gives
+};
+
+const DamageCase kDamages[] = {
+    {"empty picture", "UI/UI.png", Damage::Empty, "empty file"},
+    {"truncated picture", "UI/UI.png", Damage::Truncated, "cannot decode"},
+    {"JPEG where a PNG belongs", "army/Army.png", Damage::JpegInstead, "outside"},
+    {"1x1 picture", "item/Item.png", Damage::OnePixel, "outside"},
+    // 1 GB decoded, small enough for the decoder's own limit.
+    {"16000x16000 picture", "UI/UI_2.png", Damage::HugeHeader, "16000x16000"},
+    {"empty frame list", "cloud/Cloud.plist", Damage::EmptyList, "not loaded"},
+};
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The generated content with one file damaged.
+void writeDamagedCopy(const std::filesystem::path& folder, const DamageCase& c) {
+    namespace fs = std::filesystem;
+    vxtest::linkContentCopy(VX_TEST_RESOURCES, folder);
+    const fs::path file = folder / c.file;
+    const std::string original = bytesOf(file);
+    std::string bytes;
+    switch (c.damage) {
+        case Damage::Empty:
+        case Damage::EmptyList:
+            break;
+        case Damage::Truncated:
+            bytes = original.substr(0, original.size() / 2);
+            break;
+        case Damage::JpegInstead:
+            bytes = bytesOf(folder / kLoadingBackground);
+            break;
+        case Damage::OnePixel:
+            bytes = std::string(
+                "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00"
+                "\x00\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78"
+                "\x9c\x63\xf8\xcf\xc0\xf0\x1f\x00\x05\x00\x01\xff\x89\x99\x3d\x1d\x00\x00\x00\x00\x49"
+                "\x45\x4e\x44\xae\x42\x60\x82",
+                70);
+            break;
+        case Damage::HugeHeader:
+            bytes = original;
+            bytes.replace(16, 8, std::string("\x00\x00\x3e\x80\x00\x00\x3e\x80", 8));
+            break;
+    }
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST_F(ApplicationFlow, AnAtlasThatCannotBeUsedEndsTheStartNamingItAndWhy) {
+    for (const DamageCase& c : kDamages) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const std::filesystem::path content = profileDir_ / "content";
+        writeDamagedCopy(content, c);
+        vx::TextureCache::shared().setResourceRoot(content.string());
+
+        testing::internal::CaptureStderr();
+        hostRendererInitialised(480, 800);
+        bool menuSeen = false;
+        const int steps = stepUntil([] { return vx::Director::shared().hasEnded(); },
+                                    [&] { menuSeen = menuSeen || runningSceneName() == "CMainUIScene"; });
+        testing::internal::GetCapturedStderr();
+
+        EXPECT_GE(steps, 0) << "the start went on";
+        EXPECT_FALSE(menuSeen);
+        const std::string problem = hostStartProblem();
+        EXPECT_NE(problem.find(c.file), std::string::npos) << problem << " (" << c.what << ")";
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    }
+    // A sound start after a failed one says nothing of the old problem.
+    TearDown();
+    SetUp();
+    hostRendererInitialised(480, 800);
+    ASSERT_GE(stepUntil(menuSettled), 0);
+    EXPECT_EQ(hostStartProblem(), "");
 }
 
 TEST_F(ApplicationFlow, TheBackgroundDuringTheFadeResumesExactlyWhereItWas) {

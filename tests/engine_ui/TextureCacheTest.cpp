@@ -239,4 +239,51 @@ TEST_F(TextureCacheTest, ReloadDecodesAgainAndKeepsPixelsWhenTheFileIsGone) {
     EXPECT_EQ(t->pixels()[2], 255);
 }
 
+// A small file may decode to a gigabyte: a side beyond what the drawing context takes, or a picture
+// that would bring the content past its total, is refused before it is decoded, with the reason.
+TEST_F(TextureCacheTest, PicturesAreCappedBySideAndByTheContentsTotal) {
+    // With no drawing context to ask, the side allowed is what many phones' contexts allow.
+    EXPECT_EQ(cache.maxPictureSide(), TextureCache::kDefaultMaxPictureSide);
+    writePng("wide.png", TextureCache::kDefaultMaxPictureSide + 1, 1);
+    std::string why;
+    EXPECT_EQ(cache.addImage("wide.png", &why), nullptr);
+    EXPECT_NE(why.find("4097x1"), std::string::npos) << why;
+    EXPECT_NE(why.find("4096"), std::string::npos) << why;
+
+    // A context that allows less: the limit it gives holds from then on, also for a picture
+    // decoded before anyone knew it (a prefetch that finished before the window was up).
+    writePng("early.png", 40, 40);
+    cache.prefetch("early.png");
+    cache.waitForLoader();
+    cache.setMaxPictureSide(32);
+    EXPECT_EQ(cache.addImage("early.png", &why), nullptr);
+    EXPECT_NE(why.find("40x40"), std::string::npos) << why;
+    writePng("fits.png", 32, 32);
+    EXPECT_NE(cache.addImage("fits.png"), nullptr);
+
+    // The total: room for two 32 x 32 pictures beside the one loaded, not three; what is removed
+    // gives its room back.
+    cache.setMaxDecodedBytes(3 * 32 * 32 * 4 + 100);
+    writePng("b.png", 32, 32);
+    writePng("c.png", 32, 32);
+    writePng("d.png", 32, 32);
+    EXPECT_NE(cache.addImage("b.png"), nullptr);
+    EXPECT_NE(cache.addImage("c.png"), nullptr);
+    EXPECT_EQ(cache.addImage("d.png", &why), nullptr);
+    EXPECT_NE(why.find("decoded"), std::string::npos) << why;
+    Arrivals got;
+    cache.addImageAsync("d.png", got.recorder("d"));
+    cache.waitForLoader();
+    testing::internal::CaptureStderr();
+    cache.deliverCompletions();
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
+    ASSERT_EQ(got.textures.size(), 1u);
+    EXPECT_EQ(got.textures[0], nullptr);
+    // A reload decodes each picture again in place of its old pixels: it needs no extra room.
+    cache.reloadAll();
+    EXPECT_EQ(cache.lastReloadCount(), 3u);
+    cache.removeAll();
+    EXPECT_NE(cache.addImage("d.png"), nullptr);
+}
+
 }  // namespace

@@ -49,6 +49,8 @@ void UiTest::TearDown() {
     while (textures.hasPendingLoads()) textures.deliverCompletions();
     vx::FrameCache::shared().removeAll();
     textures.removeAll();
+    textures.setMaxPictureSide(vx::TextureCache::kDefaultMaxPictureSide);
+    textures.setMaxDecodedBytes(vx::TextureCache::kDefaultMaxDecodedBytes);
     textures.setResourceRoot(previousRoot_);
     fs::remove_all(root_);
 }

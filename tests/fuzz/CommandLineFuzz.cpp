@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CommandLineResult result = parseCommandLine(args);
     if (!result.error.empty()) return 0;
     const HostOptions& o = result.options;
-    if (o.help) return 0;
+    // Help and version end the program before anything else is used, so nothing else is checked.
+    if (o.help || o.version) return 0;
     FUZZ_CHECK(o.frames >= -1);
     // A replay brings its own length.
     const bool replaying = !o.replayPath.empty();

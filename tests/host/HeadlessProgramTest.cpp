@@ -1,6 +1,8 @@
 // Runs the built program headless, as the tests, benchmarks and reviews do.
 #include <gtest/gtest.h>
 
+#include "ContentCopy.h"
+
 #include <sys/wait.h>
 #include <csignal>
 #include <cstdio>
@@ -259,6 +261,27 @@ TEST_F(HeadlessProgram, MissingContentNamesTheFolderAndHowToBuildIt) {
     EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("cmake --build " + dir_.string() + " --target content"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+// A picture that starts right but is cut short passes the look at start; it used to reach the menu
+// with the atlas missing and exit 0.
+TEST_F(HeadlessProgram, AnAtlasCutShortIsAStartErrorInOneLine) {
+    const fs::path content = dir_ / "Resources";
+    vxtest::linkContentCopy(VX_TEST_RESOURCES, content);
+    const std::string picture = slurp(content / "UI/UI.png");
+    fs::remove(content / "UI/UI.png");
+    std::ofstream(content / "UI/UI.png", std::ios::binary) << picture.substr(0, picture.size() / 3);
+
+    const ProgramRun r = run("--headless --frames 600 " + profile(), "VX_RESOURCES=" + quoted(content));
+    EXPECT_EQ(r.code, 2);
+    std::size_t told = 0;  // lines naming the picture
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) told += line.find("UI/UI.png") != std::string::npos;
+    EXPECT_EQ(told, 1u) << r.err;
+    EXPECT_NE(r.err.find("vantorix: the game content cannot be used: cannot load picture \"UI/UI.png\""),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("CMainUIScene"), std::string::npos) << r.out;
 }
 
 // With no hint in the environment, a copy of the program finds the content beside itself, and an

@@ -166,6 +166,74 @@ TEST_F(StoreIntegrity, ADamagedTargetBehindALinkIsKeptAsideAndTheLinkStays) {
     EXPECT_EQ(loadLevel(target), 6);
 }
 
+// A link to a pipe, a folder or a device used to end with a plain file renamed over the thing it
+// points at (as root, over /dev/zero). Such a target stays what it is: the game plays on from a
+// backup, beside the target or beside the name the player gave, and saves nothing.
+TEST_F(StoreIntegrity, ATargetThatIsNotARegularFileIsNeverReplaced) {
+    enum class Kind { Pipe, Folder };
+    enum class Backup { None, BesideTarget, BesideLink };
+    struct Case {
+        const char* what;
+        Kind kind;
+        bool throughLink;
+        Backup backup;
+        int expectedLevel;
+    };
+    const Case cases[] = {
+        {"pipe behind a link, backup beside the link", Kind::Pipe, true, Backup::BesideLink, 7},
+        {"pipe behind a link, backup beside the pipe", Kind::Pipe, true, Backup::BesideTarget, 7},
+        {"pipe behind a link, no backup", Kind::Pipe, true, Backup::None, -1},
+        {"pipe named directly, with its backup", Kind::Pipe, false, Backup::BesideTarget, 7},
+        {"folder behind a link, backup beside the link", Kind::Folder, true, Backup::BesideLink, 7},
+        {"folder named directly, no backup", Kind::Folder, false, Backup::None, -1},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = folder.file("other/thing" + std::to_string(number));
+        const std::string given =
+            c.throughLink ? folder.file("given" + std::to_string(number) + ".xml") : target;
+        ++number;
+        std::filesystem::create_directories(folder.file("other"));
+        if (c.kind == Kind::Pipe) {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_directories(target);
+        }
+        if (c.throughLink) std::filesystem::create_symlink(target, given);
+        if (c.backup != Backup::None) {
+            vx::Store writer;
+            writer.setPath(folder.file("backup.xml"));
+            writer.setInt("level", 7);
+            ASSERT_TRUE(writer.flush());
+            std::filesystem::rename(folder.file("backup.xml"),
+                                    (c.backup == Backup::BesideLink ? given : target) + ".bak");
+        }
+        const auto namesBefore = namesIn(folder.file("other"));
+
+        vx::Store store(vx::Store::Sharing::Exclusive);
+        store.setPath(given);
+        CaptureStderr();
+        EXPECT_EQ(store.getInt("level", -1), c.expectedLevel);
+        EXPECT_TRUE(store.isReadOnly());
+        store.setInt("level", 8);
+        EXPECT_FALSE(store.flush());
+        const std::string err = GetCapturedStderr();
+
+        EXPECT_EQ(lines(err), 1) << err;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+        EXPECT_NE(err.find("without saving"), std::string::npos) << err;
+        struct stat info;
+        ASSERT_EQ(::lstat(target.c_str(), &info), 0);
+        EXPECT_TRUE(c.kind == Kind::Pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+        if (c.throughLink) {
+            EXPECT_TRUE(isLink(given));
+        }
+        // Nothing written beside the target: no lock, no temporary, no copy of it.
+        EXPECT_EQ(namesIn(folder.file("other")), namesBefore);
+    }
+}
+
 // Every save writes a temporary of its own; those a killed process left behind go at the next load,
 // those of a running process stay.
 TEST_F(StoreIntegrity, TemporaryNamesAreUniqueAndStaleOnesAreRemoved) {

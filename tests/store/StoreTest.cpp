@@ -284,7 +284,9 @@ TEST_F(StoreTest, AFolderAtTheProfilePathIsLeftAlone) {
     store.setInt("x", 1);
     EXPECT_FALSE(store.flush());
     const std::string err = GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;  // cannot load, cannot save
+    // One line: it is not a file, so this game plays on without saving.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("without saving"), std::string::npos) << err;
     EXPECT_EQ(readFile(path + "/keep.txt"), "the player's own file");
     EXPECT_FALSE(fileExists(path + ".corrupt"));
 }

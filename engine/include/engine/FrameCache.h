@@ -64,6 +64,10 @@ public:
     // name another list registered first keeps its frame, since sprites may point at it. A list
     // already loaded is not read again. Returns whether frames were added.
     bool addFrames(const std::string& plistName, const std::string& textureName = "");
+    // The same, silent, for callers that report failures their way: false, with the reason in
+    // `whyNot`, when the list or its image cannot be used, a frame reaches outside the image
+    // included (the frames inside are registered all the same).
+    bool addFrames(const std::string& plistName, const std::string& textureName, std::string& whyNot);
     // Null when absent.
     SpriteFrame* frame(const std::string& name) const;
     // The frames named by `format` filled with first, first + 1, ... (one integer conversion, e.g.
@@ -79,6 +83,10 @@ public:
 
 private:
     FrameCache() = default;
+    // Both addFrames: the frames added, or -1 with the reason in `whyNot`; frames outside the image
+    // are told in `outsideNote`.
+    long registerList(const std::string& plistName, const std::string& textureName, std::string& whyNot,
+                      std::string& outsideNote);
     std::unordered_map<std::string, std::unique_ptr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::unique_ptr<SpriteFrame>> fileFrames_;
     std::vector<std::string> loadedLists_;

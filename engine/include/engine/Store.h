@@ -19,6 +19,8 @@ class Store {
     // Exclusive: the first load takes an advisory lock beside the file. While another process holds
     // it, this store says so in one stderr line and saves nothing: a second running game plays on
     // without overwriting the first one's progress. Shared stores (tests, tools) take no lock.
+    // Whatever the sharing, a path that ends at something other than a regular file (a pipe, a
+    // device, a folder) is never replaced: the store loads a backup if there is one and saves nothing.
     enum class Sharing { Shared, Exclusive };
 
     static Store& shared();  // the process's store; exclusive
@@ -60,7 +62,8 @@ class Store {
     // Waits for every save handed over and ends the writer thread; the next save starts it again. For a
     // process that is about to fork: a child must not inherit a writer it has no thread for.
     void stopWriter();
-    // True while another running game holds the profile (exclusive stores only).
+    // True while another running game holds the profile (exclusive stores only), or while the path
+    // ends at something that is not a regular file.
     bool isReadOnly();
 
     // How values sit in memory and in the file; public so the file format code can share it.
@@ -74,8 +77,18 @@ class Store {
     using Values = std::map<std::string, Value, std::less<>>;
 
   private:
+    // What the search for a backup found; values_ holds it when it loads.
+    struct Backup {
+        bool loads = false;
+        bool missing = true;  // no backup anywhere
+        std::string path;     // the one loaded, else the usual one
+        std::string why;      // why the last unusable one could not be read
+        std::string kept;     // where a copy of an unusable one was kept, as a clause for the log
+    };
     void ensureLoaded();
     void loadFile(const std::string& target);
+    void loadInsteadOfSomethingElse(const std::string& target);
+    Backup loadBackup(const std::string& target);
     bool takeLock(const std::string& target);
     void set(const std::string& key, const Value& value);
     const Value* find(const std::string& key);

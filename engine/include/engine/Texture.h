@@ -78,6 +78,9 @@ public:
     // order pictures were queued (with null when the picture could not be loaded). It never runs
     // inside this call: the first deliverCompletions() after the picture is decoded runs it.
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
+    // The same, silent: `done` also receives the reason when the picture could not be loaded.
+    void addImageAsync(const std::string& name,
+                       std::function<void(Texture*, const std::string& whyNot)> done);
     // Starts decoding a picture that is about to be asked for (the loading screen's, before there is
     // a window) without adding it to the cache: the addImage or addImageAsync that asks for it
     // takes the decoded result, waiting for it if need be. A refused name is left to that call.
@@ -108,6 +111,18 @@ public:
     void setUploader(std::function<void(const Texture&)> upload) { uploader_ = std::move(upload); }
     void uploaded(const Texture& texture);
     const PixelBuffer& pixelsFor(const Texture& texture);
+    // A picture's side may not pass what the drawing context takes (renderers say, once they have
+    // one), nor may every picture held at once pass a total of decoded bytes: a small file can
+    // decode to a gigabyte. A picture beyond either is refused, from its header, with the reason.
+    // Until a renderer says otherwise the side is what many phones' contexts take.
+    static constexpr int kDefaultMaxPictureSide = 4096;
+    // A context that takes more is held to this: no atlas of ours comes near it.
+    static constexpr int kLargestPictureSide = 16384;
+    // About four times what the game's content decodes to.
+    static constexpr std::size_t kDefaultMaxDecodedBytes = std::size_t{256} << 20;
+    void setMaxPictureSide(int side);
+    int maxPictureSide() const;
+    void setMaxDecodedBytes(std::size_t bytes);
     // Decoded pixels held now, in bytes (benchmarks and the memory report).
     std::size_t decodedBytes() const;
     // Frames and sprites point at cached textures: clear the frame cache first (tests only).
@@ -125,7 +140,10 @@ private:
     std::size_t lastReloadCount_ = 0;
     bool keepPixels_ = false;
     std::function<void(const Texture&)> uploader_;
-    Texture* adopt(const std::string& clean, DecodedImage& image);
+    void queueLoad(const std::string& name, std::function<void(Texture*, const std::string&)> done,
+                   bool quiet);
+    // Null, with the reason in `whyNot`, when the picture passes the side allowed now.
+    Texture* adopt(const std::string& clean, DecodedImage& image, std::string& whyNot);
     void loaded(const Texture& texture) {
         if (uploader_) uploader_(texture);
     }

@@ -114,6 +114,11 @@ bool GlesRenderer::createObjects() {
         program_ = 0;
         return false;
     }
+    // Pictures larger than the context takes would upload as nothing: refuse them at load instead.
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide > 0)
+        TextureCache::shared().setMaxPictureSide(std::min<GLint>(maxSide, TextureCache::kLargestPictureSide));
     transformLocation_ = glGetUniformLocation(program_, "u_transform");
     samplerLocation_ = glGetUniformLocation(program_, "u_texture");
 

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,6 +22,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
     const bool known = target && SDL_GetRendererInfo(target, &info) == 0;
     software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     desktopGl_ = known && info.name && SDL_strcmp(info.name, "opengl") == 0;
+    // Pictures larger than the renderer takes would not upload: refuse them at load instead. 0: no limit
+    // told.
+    const int maxSide = known ? std::min(info.max_texture_width, info.max_texture_height) : 0;
+    if (maxSide > 0)
+        TextureCache::shared().setMaxPictureSide(std::min(maxSide, TextureCache::kLargestPictureSide));
 }
 
 void SdlRenderer::settleGlState(SDL_Texture* texture) {

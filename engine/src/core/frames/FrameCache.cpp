@@ -24,26 +24,46 @@ FrameCache& FrameCache::shared() {
 }
 
 bool FrameCache::addFrames(const std::string& plistName, const std::string& textureName) {
+    if (isListLoaded(plistName)) return true;
+    std::string whyNot, outside;
+    const long added = registerList(plistName, textureName, whyNot, outside);
+    if (added < 0) logFormat("vx: %s", whyNot.c_str());
+    if (!outside.empty()) logFormat("vx: %s", outside.c_str());
+    return added > 0;
+}
+
+bool FrameCache::addFrames(const std::string& plistName, const std::string& textureName,
+                           std::string& whyNot) {
+    std::string outside;
+    const long added = registerList(plistName, textureName, whyNot, outside);
+    if (added < 0) return false;
+    whyNot = outside;
+    return whyNot.empty();
+}
+
+long FrameCache::registerList(const std::string& plistName, const std::string& textureName,
+                              std::string& whyNot, std::string& outsideNote) {
+    whyNot.clear();
+    outsideNote.clear();
     const std::string listName = normalizedResourceName(plistName);
     if (listName.empty()) {
-        logFormat("vx: refusing atlas name \"%s\": not a relative path inside the resource folder",
-                     plistName.c_str());
-        return false;
+        whyNot = "refusing atlas name \"" + plistName + "\": not a relative path inside the resource folder";
+        return -1;
     }
-    if (isListLoaded(listName)) return true;
+    if (isListLoaded(listName)) return 0;
 
     TextureCache& textures = TextureCache::shared();
     AtlasList list;
     std::string error;
     if (!readAtlasList(listName, list, error)) {
-        logFormat("vx: atlas \"%s\" not loaded: %s", listName.c_str(), error.c_str());
-        return false;
+        whyNot = "atlas \"" + listName + "\" not loaded: " + error;
+        return -1;
     }
     const std::string imageName = textureName.empty() ? resourceFolder(listName) + list.texture : textureName;
     Texture* texture = textures.addImage(imageName, &error);
     if (!texture) {
-        logFormat("vx: atlas \"%s\" not loaded: %s", listName.c_str(), error.c_str());
-        return false;
+        whyNot = "atlas \"" + listName + "\" not loaded: " + error;
+        return -1;
     }
 
     std::size_t added = 0, outside = 0, taken = 0;
@@ -72,15 +92,16 @@ bool FrameCache::addFrames(const std::string& plistName, const std::string& text
         ++added;
     }
     if (outside > 0) {
-        logFormat("vx: atlas \"%s\": %zu frame(s) outside its %dx%d image skipped (first \"%s\")",
-            listName.c_str(), outside, texture->width(), texture->height(), firstOutside->name.c_str());
+        outsideNote = "atlas \"" + listName + "\": " + std::to_string(outside) + " frame(s) outside its " +
+                      std::to_string(texture->width()) + "x" + std::to_string(texture->height()) +
+                      " image \"" + texture->path() + "\" skipped (first \"" + firstOutside->name + "\")";
     }
     if (taken > 0) {
         logFormat("vx: atlas \"%s\": %zu frame name(s) already registered by another atlas kept as they were",
             listName.c_str(), taken);
     }
     loadedLists_.push_back(listName);
-    return added > 0;
+    return static_cast<long>(added);
 }
 
 SpriteFrame* FrameCache::frame(const std::string& name) const {

@@ -172,8 +172,18 @@ ReadStatus readWholeFile(const std::string& path, std::string& out, std::string&
     return ReadStatus::Ok;
 }
 
+bool isSomethingElse(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 bool replaceFileAtomically(const std::string& path, const std::string& bytes, const std::string& backupPath,
                            std::string& why) {
+    // rename() would put a plain file in place of a pipe or a device node without a word.
+    if (isSomethingElse(path)) {
+        why = path + " is not a regular file and is never replaced";
+        return false;
+    }
     const std::string folder = folderOf(path);
     if (!makeFolders(folder, why)) return false;
     const std::string temporary = writeTemporary(path, bytes, why);

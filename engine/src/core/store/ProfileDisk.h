@@ -13,13 +13,18 @@ ReadStatus readWholeFile(const std::string& path, std::string& out, std::string&
 // a temporary file of a name unique to this process and save is written in the same folder and
 // fsync'd, renamed over `path`, and the folder is fsync'd. Missing folders are created. When
 // `backupPath` is not empty, the file being replaced is first kept there (the old backup is replaced
-// atomically too). `path` must be the file itself, not a link to it (see resolveLinks).
+// atomically too). `path` must be the file itself, not a link to it (see resolveLinks); when it is
+// anything but a regular file (isSomethingElse), nothing is written and false is returned.
 bool replaceFileAtomically(const std::string& path, const std::string& bytes, const std::string& backupPath,
                            std::string& why);
 
 // Removes temporary files beside `target` that a process no longer running left behind (killed in the
 // middle of a save). Those of running processes stay: they may be saving right now.
 void removeStaleTemporaries(const std::string& target);
+
+// True when something is at `path` (not following a final link) that is not a regular file: a pipe,
+// a device, a folder, a socket, a link loop. Such a thing is never replaced by a save.
+bool isSomethingElse(const std::string& path);
 
 // Follows `path` while it is a symbolic link (dangling or not) and returns the name it ends at, so
 // that saves go to the link's target and the link stays a link.

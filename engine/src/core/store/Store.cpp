@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/store/ProfileDisk.h"
 #include "core/store/ProfileFormat.h"
@@ -96,9 +97,58 @@ void Store::ensureLoaded() {
     worker_->setFileIsGood(false);
     // Beside the link's target, where saves go, so that every way to the file shares one lock.
     const std::string target = store::resolveLinks(path_);
+    if (store::isSomethingElse(target)) {
+        // A pipe, a device or a folder is never replaced, and nothing is made beside it.
+        readOnly_ = true;
+        loadInsteadOfSomethingElse(target);
+        return;
+    }
     readOnly_ = sharing_ == Sharing::Exclusive && !takeLock(target);
     store::removeStaleTemporaries(target);
     loadFile(target);
+}
+
+void Store::loadInsteadOfSomethingElse(const std::string& target) {
+    const Backup backup = loadBackup(target);
+    if (backup.loads) {
+        logFormat(
+            "profile: %s is not a regular file; loaded the backup %s; this game plays on without saving",
+            path_.c_str(), backup.path.c_str());
+    } else {
+        logFormat(
+            "profile: %s is not a regular file; this game plays on without saving, from an empty profile%s",
+            path_.c_str(), backup.kept.c_str());
+    }
+}
+
+Store::Backup Store::loadBackup(const std::string& target) {
+    Backup found;
+    values_.clear();  // whatever a damaged file left half read
+    // Saves keep it beside the target; a player who moved the file behind a link may have it beside
+    // the name they gave.
+    std::vector<std::string> candidates{backupOf(target)};
+    if (backupOf(path_) != candidates.front()) candidates.push_back(backupOf(path_));
+    for (const std::string& candidate : candidates) {
+        std::string text;
+        std::string why;
+        const store::ReadStatus status = store::readWholeFile(candidate, text, why);
+        if (status == store::ReadStatus::Missing) continue;
+        if (status == store::ReadStatus::Ok && store::parseProfile(text, values_, why)) {
+            found.loads = true;
+            found.missing = false;
+            found.path = candidate;
+            return found;
+        }
+        values_.clear();
+        found.missing = false;
+        found.why = why;
+        // An unreadable backup may still be replaced by a later save: keep a copy of it first.
+        const std::string copy = store::moveAside(candidate, ".corrupt", store::Aside::Copy);
+        if (!copy.empty() && found.kept.empty())
+            found.kept = " (a copy of the unusable backup is kept as " + copy + ")";
+    }
+    found.path = candidates.front();
+    return found;
 }
 
 bool Store::takeLock(const std::string& target) {
@@ -121,27 +171,15 @@ void Store::loadFile(const std::string& target) {
         return;
     }
 
-    const std::string backup = backupOf(target);
-    std::string backupText;
-    std::string backupWhy;
-    const store::ReadStatus backupStatus = store::readWholeFile(backup, backupText, backupWhy);
-    const bool backupLoads = backupStatus == store::ReadStatus::Ok && store::parseProfile(backupText, values_, backupWhy);
-    // An unreadable backup may still be replaced by a later save: keep a copy of it first.
-    std::string backupKept;
-    if (!backupLoads && backupStatus != store::ReadStatus::Missing) {
-        values_.clear();
-        const std::string copy = store::moveAside(backup, ".corrupt", store::Aside::Copy);
-        if (!copy.empty()) backupKept = " (a copy of the unusable backup is kept as " + copy + ")";
-    }
-
+    const Backup backup = loadBackup(target);
     if (status == store::ReadStatus::Missing) {
-        if (backupStatus == store::ReadStatus::Missing) return;  // first run: an empty profile
+        if (backup.missing) return;  // first run: an empty profile
         // A profile that is gone but has a backup is not a first run: the player's progress is there.
-        if (backupLoads) {
-            logFormat("profile: %s is missing; loaded the backup %s", path_.c_str(), backup.c_str());
+        if (backup.loads) {
+            logFormat("profile: %s is missing; loaded the backup %s", path_.c_str(), backup.path.c_str());
         } else {
             logFormat("profile: %s is missing and its backup is unreadable (%s); starting an empty profile%s",
-                         path_.c_str(), backupWhy.c_str(), backupKept.c_str());
+                      path_.c_str(), backup.why.c_str(), backup.kept.c_str());
         }
         return;
     }
@@ -149,14 +187,13 @@ void Store::loadFile(const std::string& target) {
     // The file is damaged: keep it for inspection, then fall back to the backup or to nothing.
     const std::string keptAs = store::moveAside(target, ".corrupt");
     const std::string kept = keptAs.empty() ? "could not be moved aside" : "kept as " + keptAs;
-    if (backupLoads) {
-        logFormat("profile: %s is unreadable (%s), %s; loaded the backup %s", path_.c_str(),
-                     why.c_str(), kept.c_str(), backup.c_str());
+    if (backup.loads) {
+        logFormat("profile: %s is unreadable (%s), %s; loaded the backup %s", path_.c_str(), why.c_str(),
+                  kept.c_str(), backup.path.c_str());
         return;
     }
-    values_.clear();
     logFormat("profile: %s is unreadable (%s), %s; no usable backup, starting an empty profile%s",
-                 path_.c_str(), why.c_str(), kept.c_str(), backupKept.c_str());
+              path_.c_str(), why.c_str(), kept.c_str(), backup.kept.c_str());
 }
 
 const Store::Value* Store::find(const std::string& key) {

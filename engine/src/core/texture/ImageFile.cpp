@@ -10,14 +10,7 @@
 
 namespace vx {
 
-namespace {
-
-// Far above any atlas the game ships; stops a hostile header from asking for gigabytes.
-constexpr int kMaxSide = 16384;
-
-}  // namespace
-
-DecodedImage decodeImageFile(const std::string& name) {
+DecodedImage decodeImageFile(const std::string& name, Budget budget) {
     DecodedImage image;
     std::vector<unsigned char> bytes;
     if (!Resources::read(name, bytes, image.error)) return image;
@@ -31,8 +24,11 @@ DecodedImage decodeImageFile(const std::string& name) {
         image.error = std::string("not a PNG or JPEG picture (") + stbi_failure_reason() + ")";
         return image;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        image.error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " out of range";
+    // From the header alone, before the decoder allocates: a small file may ask for gigabytes.
+    image.error = pictureBudget::sideProblem(w, h);
+    if (!image.ok()) return image;
+    if (budget == Budget::Counted && !image.share.take(static_cast<std::size_t>(w) * h * 4, image.error)) {
+        image.error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + ": " + image.error;
         return image;
     }
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
@@ -46,11 +42,12 @@ DecodedImage decodeImageFile(const std::string& name) {
     return image;
 }
 
-std::vector<DecodedImage> decodeImageFiles(const std::vector<std::string>& names) {
+std::vector<DecodedImage> decodeImageFilesAgain(const std::vector<std::string>& names) {
     std::vector<DecodedImage> images(names.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < names.size();) images[i] = decodeImageFile(names[i]);
+        for (std::size_t i; (i = next.fetch_add(1)) < names.size();)
+            images[i] = decodeImageFile(names[i], Budget::AlreadyHeld);
     };
     // A reload blocks the frame it happens in: spread it over a few cores.
     const std::size_t helpers =

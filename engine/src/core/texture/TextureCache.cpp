@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/texture/ImageFile.h"
+#include "core/texture/PictureBudget.h"
 #include "core/texture/ResourceName.h"
 #include "core/texture/TextureLoader.h"
 #include "engine/Log.h"
@@ -17,10 +18,6 @@ std::string refusedNameMessage(const std::string& name) {
 
 std::string loadFailureMessage(const std::string& name, const std::string& reason) {
     return "cannot load picture \"" + name + "\": " + reason;
-}
-
-void reportRefusedName(const std::string& name) {
-    logFormat("vx: %s", refusedNameMessage(name).c_str());
 }
 
 void reportLoadFailure(const std::string& name, const std::string& reason) {
@@ -77,14 +74,17 @@ Texture* TextureCache::addImage(const std::string& name, std::string* whyNot) {
     } else {
         image = decodeImageFile(clean);
     }
-    if (!image.ok()) {
-        if (whyNot) *whyNot = loadFailureMessage(name, image.error + " (" + fullPath(clean) + ")");
-        return nullptr;
-    }
-    return adopt(clean, image);
+    std::string error = image.error;
+    Texture* texture = image.ok() ? adopt(clean, image, error) : nullptr;
+    if (!texture && whyNot) *whyNot = loadFailureMessage(name, error + " (" + fullPath(clean) + ")");
+    return texture;
 }
 
-Texture* TextureCache::adopt(const std::string& clean, DecodedImage& image) {
+Texture* TextureCache::adopt(const std::string& clean, DecodedImage& image, std::string& whyNot) {
+    // The limit may have come down since the picture was decoded (a prefetch before the window).
+    whyNot = pictureBudget::sideProblem(image.width, image.height);
+    if (!whyNot.empty()) return nullptr;
+    loader_->shares[clean] = std::move(image.share);
     auto texture = std::make_unique<Texture>();
     texture->path_ = clean;
     texture->width_ = image.width;
@@ -105,11 +105,25 @@ void TextureCache::prefetch(const std::string& name) {
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done) {
+    auto withoutReason = [done = std::move(done)](Texture* texture, const std::string&) {
+        if (done) done(texture);
+    };
+    queueLoad(name, std::move(withoutReason), false);
+}
+
+void TextureCache::addImageAsync(const std::string& name,
+                                 std::function<void(Texture*, const std::string& whyNot)> done) {
+    queueLoad(name, std::move(done), true);
+}
+
+void TextureCache::queueLoad(const std::string& name, std::function<void(Texture*, const std::string&)> done,
+                             bool quiet) {
     Loader::Pending entry;
     entry.id = loader_->nextId++;
     entry.name = normalizedResourceName(name);
     entry.shown = name;
     entry.done = std::move(done);
+    entry.quiet = quiet;
     // Refused and already cached names need no decoding but still complete in queue order.
     entry.ready = entry.name.empty() || textures_.count(entry.name) > 0;
     if (const auto ahead = loader_->prefetched.find(entry.name); ahead != loader_->prefetched.end()) {
@@ -154,18 +168,20 @@ void TextureCache::deliverCompletions() {
         Loader::Pending entry = std::move(pending.front());
         pending.pop_front();
         Texture* texture = nullptr;
+        std::string whyNot;
         if (entry.name.empty()) {
-            reportRefusedName(entry.shown);
+            whyNot = refusedNameMessage(entry.shown);
         } else if (Texture* cached = get(entry.name)) {
             texture = cached;  // loaded meanwhile, or queued twice
         } else if (!entry.decoded) {
-            texture = addImage(entry.name);  // was cached when queued, removed since
-        } else if (entry.image.ok()) {
-            texture = adopt(entry.name, entry.image);
+            texture = addImage(entry.name, &whyNot);  // was cached when queued, removed since
         } else {
-            reportLoadFailure(entry.shown, entry.image.error + " (" + fullPath(entry.name) + ")");
+            std::string error = entry.image.error;
+            if (entry.image.ok()) texture = adopt(entry.name, entry.image, error);
+            if (!texture) whyNot = loadFailureMessage(entry.shown, error + " (" + fullPath(entry.name) + ")");
         }
-        if (entry.done) entry.done(texture);
+        if (!texture && !entry.quiet) logFormat("vx: %s", whyNot.c_str());
+        if (entry.done) entry.done(texture, whyNot);
     }
 }
 
@@ -190,7 +206,7 @@ void TextureCache::reloadAll() {
         textures.push_back(texture.get());
         names.push_back(name);
     }
-    std::vector<DecodedImage> images = decodeImageFiles(names);
+    std::vector<DecodedImage> images = decodeImageFilesAgain(names);
     lastReloadCount_ = 0;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         Texture& texture = *textures[i];
@@ -220,7 +236,7 @@ void TextureCache::uploaded(const Texture& texture) {
 const PixelBuffer& TextureCache::pixelsFor(const Texture& texture) {
     Texture* owned = get(texture.path());
     if (owned != &texture || !owned->pixels_.empty()) return texture.pixels();
-    DecodedImage image = decodeImageFile(owned->path_);
+    DecodedImage image = decodeImageFile(owned->path_, Budget::AlreadyHeld);
     if (!image.ok() || image.width != owned->width_ || image.height != owned->height_) {
         reportLoadFailure(owned->path_, (image.ok() ? std::string("its size changed") : image.error) + " (" +
                                             fullPath(owned->path_) + "), cannot upload it again");
@@ -236,8 +252,21 @@ std::size_t TextureCache::decodedBytes() const {
     return bytes;
 }
 
+void TextureCache::setMaxPictureSide(int side) {
+    pictureBudget::setMaxSide(side);
+}
+
+int TextureCache::maxPictureSide() const {
+    return pictureBudget::maxSide();
+}
+
+void TextureCache::setMaxDecodedBytes(std::size_t bytes) {
+    pictureBudget::setMaxTotalBytes(bytes);
+}
+
 void TextureCache::removeAll() {
     textures_.clear();
+    loader_->shares.clear();
     loader_->prefetched.clear();  // a result still on its way finds no one waiting and is dropped
 }
 

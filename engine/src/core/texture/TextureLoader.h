@@ -66,7 +66,8 @@ struct TextureCache::Loader {
         std::uint64_t id = 0;
         std::string name;   // normalised resource name, empty when the name was refused
         std::string shown;  // the name as the caller gave it, for messages
-        std::function<void(Texture*)> done;
+        std::function<void(Texture*, const std::string& whyNot)> done;
+        bool quiet = false;    // the caller reports a failure itself
         bool ready = false;    // decoded (or needs no decoding)
         bool decoded = false;  // `image` holds the loader's result
         DecodedImage image;
@@ -80,6 +81,8 @@ struct TextureCache::Loader {
 
     std::deque<Pending> pending;
     std::unordered_map<std::string, Prefetch> prefetched;  // by normalised name, until asked for
+    // The room each cached picture takes in the pictures' total, by normalised name.
+    std::unordered_map<std::string, pictureBudget::Share> shares;
     std::uint64_t nextId = 1;
     ImageLoaderThread thread;
 };
