@@ -332,7 +332,7 @@ Image boss4Upper() {
     for (int side : {-1, 1}) {
         for (int k = 0; k < 3; ++k)
             vent(cr, 202 + side * (104 + k * 26) - 9, 84 + k * 6, 18, 22, 4, kFour.flame, 0.3);
-        hullCode(cr, "04", 202 + side * 150, 128, 18, withAlpha(lighter(base, 0.65), 0.7));
+        hullCode(cr, "04", 202 + side * 78, 140, 16, withAlpha(lighter(base, 0.65), 0.7));
     }
     const Shape deck = [](cairo_t* c) { roundedRect(c, 150, 40, 104, 110, 16); };
     raised(cr, deck, w, h, lighter(base, 0.1), 52, 8, {34, 26, 6, 0.4});
@@ -577,6 +577,20 @@ Image boss7Base() {
         cairo_stroke(cr);
         for (int side : {-1, 1}) lamp(cr, x + side * 17, y + 21, 1.4, kSeven.trim);
     }
+    // The belly turret's socket: only seen once the turret is shot away, so it is left scorched and open.
+    cairo_save(cr);
+    body(cr);
+    cairo_clip(cr);
+    radial(cr, 220, 340, 0, 62, {{0, hex(0x050302, 0.9)}, {0.5, hex(0x1E1208, 0.6)}, {1, hex(0x1E1208, 0)}});
+    cairo_paint(cr);
+    cairo_arc(cr, 220, 340, 30, 0, 2 * M_PI);
+    radial2(cr, 214, 334, 4, 220, 340, 30, {{0, hex(0x000000)}, {0.75, hex(0x24120C)}, {1, hex(0x6A4A3A)}});
+    cairo_fill(cr);
+    setColor(cr, hex(0xFF7A1A, 0.7));
+    cairo_set_line_width(cr, 1.4);
+    cairo_arc(cr, 220, 340, 24, M_PI * 0.9, M_PI * 1.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     const Shape bridge = [](cairo_t* c) { roundedRect(c, 170, 180, 100, 100, 18); };
     raised(cr, bridge, w, h, lighter(base, 0.1), 82, 9, {34, 30, 6, 0.4});
     for (int k = 0; k < 3; ++k) vent(cr, 186, 192 + k * 12, 68, 7, 8, kSeven.flame, 0.35);
