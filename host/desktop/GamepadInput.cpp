@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "StateHash.h"
-#include "battle/CGameLayer.h"
-#include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
-#include "engine/Menu.h"
-#include "engine/Sprite.h"
-#include "player/CPlayerSprite.h"
 
 namespace {
 
 constexpr float kAxisFull = 32767.0f;
-
-// The pointer works every screen but a battle in play; there the control option decides.
-GamepadInput::Mode modeNow(const CGameLayer* battle) {
-    if (!battle || vx::Director::shared().isPaused() || battle->getResult().panel->isVisible()) {
-        return GamepadInput::Mode::Pointer;
-    }
-    return CGlobalData::getSingleton()->isGravityControl() ? GamepadInput::Mode::Tilt
-                                                           : GamepadInput::Mode::Steer;
-}
 
 // A triangle as a quad whose last corner repeats (the renderer splits quads 0-1-2, 0-2-3).
 vx::Quad triangle(vx::Vec2 a, vx::Vec2 b, vx::Vec2 c, vx::Color4 color) {
@@ -82,7 +67,7 @@ bool GamepadInput::handle(const SDL_Event& event) {
 }
 
 void GamepadInput::pressA() {
-    mode_ = modeNow(runningBattleLayer());
+    mode_ = controlModeNow();
     if (mode_ != Mode::Pointer || pressing_) return;
     pressing_ = true;
     vx::InputDispatcher::shared().touchBegan(kTouchId, pointer_);
@@ -121,13 +106,12 @@ vx::Vec2 GamepadInput::deflection() const {
 }
 
 void GamepadInput::step(float dt) {
-    CGameLayer* battle = runningBattleLayer();
-    mode_ = modeNow(battle);
+    mode_ = controlModeNow();
     const vx::Vec2 push = pads_.empty() ? vx::Vec2{} : deflection();
     const bool pushed = push.x != 0.0f || push.y != 0.0f;
 
     if (mode_ == Mode::Steer && pushed) {
-        steer(*battle, push, dt);
+        steer(push, dt);
         return;
     }
     endSteering();  // the stick is back in the centre, or the battle stopped
@@ -139,24 +123,19 @@ void GamepadInput::step(float dt) {
     if (pressing_) vx::InputDispatcher::shared().touchMoved(kTouchId, pointer_);
 }
 
-void GamepadInput::steer(CGameLayer& battle, vx::Vec2 push, float dt) {
-    const CPlayerSprite* plane = battle.getPlayer();
-    if (!plane) return;
+void GamepadInput::steer(vx::Vec2 push, float dt) {
+    const std::optional<SteeringTarget> target = steeringTarget();
+    if (!target) return;
     // The finger is held where it would send the plane one step along the stick at its own speed, so
     // the plane's speed follows the push. It goes through the touch path like any finger: the same
     // limits, the double tap, and a recorded run replays it.
-    const vx::Size screen = vx::Director::shared().getVisibleSize();
-    const float reach = static_cast<float>(plane->getLiveData().speed) * dt;
-    const vx::Vec2 ahead = plane->getPosition() + push * reach;
-    finger_ = {std::clamp(ahead.x, 0.0f, screen.width),
-               std::clamp(ahead.y - CGameLayer::kFingerOffset, 0.0f,
-                          screen.height - CGameLayer::kHudStripHeight - 1.0f)};
+    finger_ = fingerForPlaneAt(target->plane + push * (target->speed * dt));
     if (steering_) {
         vx::InputDispatcher::shared().touchMoved(kTouchId, finger_);
         return;
     }
     // A finger put down on the bomb button would press it instead: put it down just above.
-    const vx::Rect bomb = battle.getHud().bombItem->worldRect();
+    const vx::Rect& bomb = target->bombButton;
     if (bomb.contains(finger_)) finger_.y = bomb.maxY() + 1.0f;
     steering_ = true;
     vx::InputDispatcher::shared().touchBegan(kTouchId, finger_);

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "BattleControls.h"
 #include "engine/Geometry.h"
 
 namespace vx {
 class DrawList;
 }
-class CGameLayer;
 
 // A gamepad alone plays the game. In the menus, and on the battle's pause and result panels, the
 // left stick moves a pointer drawn over the game and A presses where it points, as a finger would.
@@ -19,7 +19,7 @@ class CGameLayer;
 // run replays it.
 class GamepadInput {
   public:
-    enum class Mode { Pointer, Steer, Tilt };
+    using Mode = ControlMode;
 
     static constexpr float kPointerSpeed = 600.0f;  // design points a second, stick fully pushed
     static constexpr double kDeadZone = 0.15;       // of full deflection, against stick drift
@@ -56,7 +56,7 @@ class GamepadInput {
     };
     Pad* find(SDL_JoystickID id);
     void pressA();
-    void steer(CGameLayer& battle, vx::Vec2 push, float dt);
+    void steer(vx::Vec2 push, float dt);
     void endSteering();
 
     std::vector<Pad> pads_;
