@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,60 @@ TEST_P(PilotClears, ReturnsWithItsSummaryAndAReplayThatChecks) {
     const ProgramRun checked = run("vantorix", "--headless --replay '" + replay.string() + "'");
     EXPECT_EQ(checked.code, 0) << checked.err;
     EXPECT_NE(checked.err.find("ended as recorded"), std::string::npos) << checked.err;
+}
+
+// The input a replay holds: frame, action and point of each touch event.
+struct Touch {
+    long frame;
+    std::string action;
+    float x, y;
+};
+
+std::vector<Touch> touchesOf(const std::string& replay) {
+    std::vector<Touch> touches;
+    std::istringstream in(replay);
+    std::string line;
+    bool input = false;
+    while (std::getline(in, line)) {
+        if (line == "input") input = true;
+        if (!input) continue;
+        std::istringstream words(line);
+        Touch t;
+        if (words >> t.frame >> t.action >> t.x >> t.y) touches.push_back(t);
+    }
+    return touches;
+}
+
+TEST_F(PilotProgram, AHumanLikeFlightMovesItsFingerNoFasterThanItsLimit) {
+    const fs::path replay = dir_ / "human.replay";
+    const ProgramRun flown = run("vantorix-pilot", "--battle 0 --plane 0 --seed 3 --human --finger-speed 600 --out '" +
+                                                       replay.string() + "'");
+    ASSERT_EQ(flown.code, 0) << flown.err;
+    EXPECT_NE(flown.out.find("\"human\":true"), std::string::npos) << flown.out;
+    EXPECT_NE(flown.out.find("\"reactionFrames\":15"), std::string::npos) << flown.out;
+    EXPECT_NE(flown.out.find("\"firstLossSeconds\":"), std::string::npos) << flown.out;
+
+    const std::vector<Touch> touches = touchesOf(slurp(replay));
+    ASSERT_GT(touches.size(), 100u);
+    int moves = 0;
+    for (std::size_t i = 1; i < touches.size(); ++i) {
+        const Touch &a = touches[i - 1], &b = touches[i];
+        if (b.action != "move" || a.action == "up") continue;
+        ++moves;
+        // 600 points a second are 10 a frame; whole points may round half a point further.
+        const double reach = 10.0 * static_cast<double>(b.frame - a.frame) + 1.0;
+        ASSERT_LE(std::hypot(b.x - a.x, b.y - a.y), reach) << "frames " << a.frame << " to " << b.frame;
+    }
+    EXPECT_GT(moves, 100);
+
+    const ProgramRun checked = run("vantorix", "--headless --replay '" + replay.string() + "'");
+    EXPECT_EQ(checked.code, 0) << checked.err;
+}
+
+TEST_F(PilotProgram, AHumanLikeFlightTakesNoSearchBudget) {
+    const ProgramRun r = run("vantorix-pilot", "--battle 0 --human --budget 5 --out '" + (dir_ / "r").string() + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--human flies once"), std::string::npos) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PilotClears, testing::ValuesIn(kCases),

@@ -12,6 +12,14 @@ constexpr float kFingerBelow = 75;  // the plane flies this far above the finger
 constexpr long kRefresh = 30;       // frames between moves even when the finger stays put
 }  // namespace
 
+vx::Vec2 Finger::next(vx::Vec2 want) const {
+    if (maxStep_ <= 0 || at_.x < 0) return want;
+    const float dx = want.x - at_.x, dy = want.y - at_.y;
+    const float d = std::hypot(dx, dy);
+    if (d <= maxStep_) return want;
+    return {std::round(at_.x + dx * maxStep_ / d), std::round(at_.y + dy * maxStep_ / d)};
+}
+
 void Finger::act(const BattleView& view, const ReactivePilot::Decision& d, const void* plane, long frame) {
     vx::InputDispatcher& input = vx::InputDispatcher::shared();
     constexpr int id = ScriptPlayer::kTouchId;
@@ -22,7 +30,8 @@ void Finger::act(const BattleView& view, const ReactivePilot::Decision& d, const
         down_ = false;
     }
     // Whole points keep the script short; the plane cannot tell.
-    const vx::Vec2 want{std::round(d.planeTarget.x), std::round(d.planeTarget.y - kFingerBelow)};
+    const vx::Vec2 want =
+        next({std::round(d.planeTarget.x), std::round(d.planeTarget.y - kFingerBelow)});
     if (!down_) {
         input.touchBegan(id, want);
         down_ = true;

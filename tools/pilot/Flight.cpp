@@ -62,7 +62,8 @@ FlightResult fly(GameSession& session, long frame, long battleStart, const Fligh
     ReactivePilot pilot(plan.style);
     BattleReader reader;
     BattleView view;
-    Finger finger(fingerDownAfter(plan.prefix, plan.branch));
+    LateView late(plan.human.on ? plan.human.reactionFrames : 0);
+    Finger finger(fingerDownAfter(plan.prefix, plan.branch), plan.human.fingerStep());
     const CPlayerSprite* countedLoss = nullptr;
     int lastState = -1;
     long stopAt = -1;
@@ -115,7 +116,9 @@ FlightResult fly(GameSession& session, long frame, long battleStart, const Fligh
         if (state < CGameLayer::kStateApproach) {
             // Read every frame, also while the prefix replays, so a loss is told by what was near.
             reader.read(*layer, view);
-            if (frame >= plan.branch && view.planeActive) finger.act(view, pilot.decide(view, frame), plane, frame);
+            const BattleView& seen = late.seen(view);
+            if (frame >= plan.branch && view.planeActive && seen.planeActive)
+                finger.act(seen, pilot.decide(seen, frame), plane, frame);
         }
         stepHeadless(frame, prefix, session);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Human.h"
 #include "InputScript.h"
 #include "ReactivePilot.h"
 
@@ -19,11 +20,12 @@ struct FlightGoal {
 };
 
 // One flight from the battle's start: the prefix's events are given back as they were until
-// `branch`, and from there on the reactive pilot flies in `style`.
+// `branch`, and from there on the reactive pilot flies in `style`, within `human`'s limits if on.
 struct FlightPlan {
     std::vector<ScriptEvent> prefix;
     long branch = 0;
     Style style;
+    HumanLimits human;
 };
 
 struct Loss {

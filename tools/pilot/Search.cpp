@@ -93,7 +93,8 @@ std::vector<ScriptEvent> before(const std::vector<ScriptEvent>& events, long fra
 
 }  // namespace
 
-SearchOutcome search(GameSession& session, long battleStart, const FlightGoal& baseGoal, double budgetSeconds) {
+SearchOutcome search(GameSession& session, long battleStart, const FlightGoal& baseGoal, double budgetSeconds,
+                     const HumanLimits& human) {
     const auto start = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     SearchOutcome out;
@@ -104,6 +105,7 @@ SearchOutcome search(GameSession& session, long battleStart, const FlightGoal& b
 
     FlightPlan plan;
     plan.branch = battleStart;
+    plan.human = human;
     out.best = attempt(session, battleStart, plan, goal);
     out.attempts = 1;
     uint32_t variant = 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace {
 
 const char* kUsage =
     "Usage: vantorix-pilot --battle LEVEL --plane KIND [--seed S] [--profile P] [--budget SECONDS]\n"
-    "                      [--cycles N] --out RUN\n"
+    "                      [--cycles N] [--human [--reaction FRAMES] [--finger-speed POINTS]] --out RUN\n"
     "       vantorix-pilot --soak HOURS [--plane KIND] [--seed S] [--profile P]\n"
     "\n"
     "Flies a battle headless through the player's input (touches and the bomb button) and writes a\n"
@@ -36,12 +37,16 @@ const char* kUsage =
     "flies again until the level is cleared without loss or the budget is spent. The endless level is\n"
     "flown through --cycles boss cycles (default 2). PROFILE is copied, never changed.\n"
     "--soak flies the endless level reactively for HOURS of game time, starting over after each game\n"
-    "over, and prints a JSON line every simulated hour.\n";
+    "over, and prints a JSON line every simulated hour.\n"
+    "--human flies once as a person would: it acts on what it saw FRAMES frames ago (default 15, a\n"
+    "quarter of a second) and its finger moves at most POINTS design points a second (default 1500).\n";
 
 struct PilotOptions {
     int level = -1, plane = 0, cycles = 2;
     long seed = 1;
     double budget = 60, soakHours = 0;
+    bool budgetGiven = false;
+    pilot::HumanLimits human;
     std::string profile, out;
 };
 
@@ -56,6 +61,10 @@ bool parse(int argc, char** argv, PilotOptions& o, std::string& error) {
         if (name == "--help" || name == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        }
+        if (name == "--human") {
+            o.human.on = true;
+            continue;
         }
         if (i + 1 >= argc) {
             error = name + " needs a value";
@@ -81,6 +90,13 @@ bool parse(int argc, char** argv, PilotOptions& o, std::string& error) {
         } else if (name == "--budget") {
             if (!whole(0, 86400)) return false;
             o.budget = static_cast<double>(number);
+            o.budgetGiven = true;
+        } else if (name == "--reaction") {
+            if (!whole(0, 600)) return false;
+            o.human.reactionFrames = static_cast<int>(number);
+        } else if (name == "--finger-speed") {
+            if (!whole(1, 100000)) return false;
+            o.human.fingerSpeed = static_cast<float>(number);
         } else if (name == "--cycles") {
             if (!whole(1, 1000)) return false;
             o.cycles = static_cast<int>(number);
@@ -97,6 +113,12 @@ bool parse(int argc, char** argv, PilotOptions& o, std::string& error) {
         }
     }
     if (o.soakHours > 0) return true;
+    if (o.human.on) {
+        // A person gets one go: going back over a loss is the search's privilege.
+        if (o.budgetGiven && o.budget > 0) error = "--human flies once: it takes no --budget";
+        o.budget = 0;
+    }
+    if (!error.empty()) return false;
     if (o.level < 0) error = "--battle LEVEL is needed";
     else if (o.out.empty()) error = "--out RUN is needed";
     return error.empty();
@@ -112,6 +134,13 @@ std::string summaryJson(const PilotOptions& o, const pilot::SearchOutcome& s, bo
     f.add("planesLost", static_cast<int>(r.losses.size()));
     f.add("score", r.score);
     f.add("killPercent", r.killPercent);
+    if (o.human.on) {
+        f.add("human", true);
+        f.add("reactionFrames", o.human.reactionFrames);
+        f.add("fingerSpeed", static_cast<int>(o.human.fingerSpeed));
+        const long battleStart = r.frames - r.battleFrames;
+        f.add("firstLossSeconds", r.losses.empty() ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(r.losses[0].frame - battleStart) / 60.0);
+    }
     if (o.level == 7) {
         f.add("bossCycles", r.cycles);
         f.add("survivedSeconds", static_cast<double>(r.battleFrames) / 60.0);
@@ -187,7 +216,7 @@ int main(int argc, char** argv) {
         pilot::FlightGoal goal;
         goal.endless = o.level == 7;
         goal.cycles = o.cycles;
-        const pilot::SearchOutcome outcome = pilot::search(session, frame, goal, o.budget);
+        const pilot::SearchOutcome outcome = pilot::search(session, frame, goal, o.budget, o.human);
         const bool written = pilot::writeReplay(session, frame, outcome.best);
         std::printf("%s\n", summaryJson(o, outcome, written).c_str());
         code = written ? 0 : 1;
