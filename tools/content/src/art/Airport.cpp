@@ -281,7 +281,8 @@ Image paintAirportApproaches(const std::function<const Image*(const std::string&
         int map;
         double scroll;  // how far the map has moved down, in points
     };
-    constexpr View kViews[] = {{1, 0}, {1, 330}, {2, 150}, {3, 520}, {4, 60}};
+    // The game lands over map 1 (levels 1 and 5); the others show the edge against sand and snow.
+    constexpr View kViews[] = {{1, 0}, {1, 330}, {2, 150}, {3, 520}};
     Image sheet(static_cast<int>(kMargin + std::size(kViews) * (kScreenW + kMargin)),
                 static_cast<int>(kTitle + kScreenH + 2 * kMargin));
     Pen cr(sheet);

@@ -9,6 +9,10 @@ namespace vx::content::boss_kit {
 
 namespace {
 
+// 1 drawing as designed; -1 inside a Mirror, where the light must come from the other side of the
+// design so that it still falls from the picture's top left.
+thread_local double gLight = 1;
+
 // Everything outside `shape` moved by (dx, dy): inside a clip to the shape itself this leaves the
 // band along the edges that face away from the move.
 void outsideShifted(cairo_t* cr, const Shape& shape, double dx, double dy) {
@@ -26,15 +30,16 @@ void bevel(cairo_t* cr, const Shape& shape, Color base) {
     shape(cr);
     cairo_clip(cr);
     // Soft wide bands first, the crisp rim last.
+    const double l = gLight;
     for (double t : {9.0, 5.0, 2.5}) {
-        outsideShifted(cr, shape, t, t);
+        outsideShifted(cr, shape, t * l, t);
         setColor(cr, withAlpha(lighter(base, 0.55), 0.1));
         cairo_fill(cr);
-        outsideShifted(cr, shape, -t, -t);
+        outsideShifted(cr, shape, -t * l, -t);
         setColor(cr, withAlpha(darker(base, 0.7), 0.16));
         cairo_fill(cr);
     }
-    outsideShifted(cr, shape, 1.2, 1.2);
+    outsideShifted(cr, shape, 1.2 * l, 1.2);
     setColor(cr, withAlpha(lighter(base, 0.75), 0.75));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -58,24 +63,42 @@ void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Color base, d
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
     setColor(cr, withAlpha(lighter(base, 0.45), 0.35));
-    cairo_move_to(cr, x0 + 0.9, y0 + 0.9);
-    cairo_line_to(cr, x1 + 0.9, y1 + 0.9);
+    cairo_move_to(cr, x0 + 0.9 * gLight, y0 + 0.9);
+    cairo_line_to(cr, x1 + 0.9 * gLight, y1 + 0.9);
     cairo_stroke(cr);
     if (rivetStep <= 0) return;
     const double length = std::hypot(x1 - x0, y1 - y0);
     const double nx = -(y1 - y0) / length * 3, ny = (x1 - x0) / length * 3;  // a row beside the seam
     for (double t = rivetStep / 2; t < length; t += rivetStep) {
         const double x = x0 + (x1 - x0) * t / length + nx, y = y0 + (y1 - y0) * t / length + ny;
-        cairo_arc(cr, x + 0.4, y + 0.4, 0.9, 0, 2 * M_PI);
+        cairo_arc(cr, x + 0.4 * gLight, y + 0.4, 0.9, 0, 2 * M_PI);
         setColor(cr, withAlpha(darker(base, 0.6), 0.6));
         cairo_fill(cr);
-        cairo_arc(cr, x - 0.2, y - 0.2, 0.7, 0, 2 * M_PI);
+        cairo_arc(cr, x - 0.2 * gLight, y - 0.2, 0.7, 0, 2 * M_PI);
         setColor(cr, withAlpha(lighter(base, 0.6), 0.7));
         cairo_fill(cr);
     }
 }
 
 }  // namespace
+
+Mirror::Mirror(cairo_t* cr, double width, bool on) : cr_(cr), on_(on) {
+    if (!on_) return;
+    cairo_save(cr_);
+    cairo_translate(cr_, width, 0);
+    cairo_scale(cr_, -1, 1);
+    gLight = -gLight;
+}
+
+Mirror::~Mirror() {
+    if (!on_) return;
+    gLight = -gLight;
+    cairo_restore(cr_);
+}
+
+double lightX() {
+    return gLight;
+}
 
 Shape outline(std::vector<Point> corners) {
     return [corners = std::move(corners)](cairo_t* c) { polygon(c, corners); };
@@ -85,7 +108,8 @@ void hull(cairo_t* cr, const Shape& shape, double w, double h, Color base, unsig
           const Plating& plating) {
     cairo_new_path(cr);
     shape(cr);
-    linear(cr, 0, 0, w * 0.55, h, {{0, lighter(base, 0.24)}, {0.45, base}, {1, darker(base, 0.32)}});
+    linear(cr, gLight > 0 ? 0 : w, 0, gLight > 0 ? w * 0.55 : w * 0.45, h,
+           {{0, lighter(base, 0.24)}, {0.45, base}, {1, darker(base, 0.32)}});
     cairo_fill(cr);
     cairo_save(cr);
     shape(cr);
@@ -131,7 +155,7 @@ void hull(cairo_t* cr, const Shape& shape, double w, double h, Color base, unsig
 
 void castShadow(cairo_t* cr, const Shape& shape, double dx, double dy, double spread, double alpha) {
     cairo_save(cr);
-    cairo_translate(cr, dx, dy);
+    cairo_translate(cr, dx * gLight, dy);
     constexpr int kLayers = 6;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int k = 0; k < kLayers; ++k) {
@@ -157,11 +181,11 @@ void barrels(cairo_t* cr, double x, double y, int count, double length, double s
     for (int b = 0; b < count; ++b) {
         const double bx = x + (b - (count - 1) / 2.0) * spacing;
         // Shadow on the deck, then the tube lit from the left.
-        roundedRect(cr, bx - t / 2 + 2, y + 2, t, length, t * 0.4);
+        roundedRect(cr, bx - t / 2 + 2 * gLight, y + 2, t, length, t * 0.4);
         setColor(cr, hex(0x000000, 0.3));
         cairo_fill(cr);
         roundedRect(cr, bx - t / 2, y, t, length, t * 0.4);
-        linear(cr, bx - t / 2, 0, bx + t / 2, 0,
+        linear(cr, bx - gLight * t / 2, 0, bx + gLight * t / 2, 0,
                {{0, darker(base, 0.2)}, {0.3, lighter(base, 0.35)}, {1, darker(base, 0.65)}});
         cairo_fill_preserve(cr);
         setColor(cr, darker(base, 0.8));
@@ -171,7 +195,7 @@ void barrels(cairo_t* cr, double x, double y, int count, double length, double s
         for (double sy : {y + length * 0.18, y + length - t * 1.4}) {
             const double bw = t * 1.45, bh = t * 1.3;
             roundedRect(cr, bx - bw / 2, sy, bw, bh, t * 0.3);
-            linear(cr, bx - bw / 2, 0, bx + bw / 2, 0,
+            linear(cr, bx - gLight * bw / 2, 0, bx + gLight * bw / 2, 0,
                    {{0, darker(base, 0.35)}, {0.3, lighter(base, 0.15)}, {1, darker(base, 0.75)}});
             cairo_fill_preserve(cr);
             setColor(cr, darker(base, 0.85));
@@ -187,7 +211,7 @@ void turret(cairo_t* cr, double cx, double cy, double r, double barrelLength, in
             Color trim) {
     // The ring the turret turns in, sunk into the deck: dark towards the light, lit on its far side.
     cairo_arc(cr, cx, cy, r * 1.18, 0, 2 * M_PI);
-    radial2(cr, cx - r * 0.3, cy - r * 0.3, r * 0.6, cx, cy, r * 1.18,
+    radial2(cr, cx - r * 0.3 * gLight, cy - r * 0.3, r * 0.6, cx, cy, r * 1.18,
             {{0, hex(0x0C0C0C, 0.9)},
              {0.8, withAlpha(darker(base, 0.6), 0.9)},
              {1, withAlpha(lighter(base, 0.3), 0.9)}});
@@ -207,14 +231,15 @@ void turret(cairo_t* cr, double cx, double cy, double r, double barrelLength, in
     castShadow(cr, housing, r * 0.18, r * 0.26, r * 0.2, 0.5);
     hull(cr, housing, cx + r, cy + r, base, static_cast<unsigned>(cx * 13 + cy), {r * 0.9, r * 0.7, 0, 0.3});
     // Commander's hatch, a sight and a band of the machine's colour.
-    cairo_arc(cr, cx - r * 0.28, cy - r * 0.25, r * 0.28, 0, 2 * M_PI);
-    radial2(cr, cx - r * 0.36, cy - r * 0.34, 0, cx - r * 0.28, cy - r * 0.25, r * 0.28,
+    const double hx = cx - r * 0.28 * gLight;
+    cairo_arc(cr, hx, cy - r * 0.25, r * 0.28, 0, 2 * M_PI);
+    radial2(cr, hx - r * 0.08 * gLight, cy - r * 0.34, 0, hx, cy - r * 0.25, r * 0.28,
             {{0, lighter(base, 0.45)}, {0.7, base}, {1, darker(base, 0.5)}});
     cairo_fill_preserve(cr);
     setColor(cr, darker(base, 0.7));
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    roundedRect(cr, cx + r * 0.15, cy - r * 0.5, r * 0.42, r * 0.26, r * 0.08);
+    roundedRect(cr, cx + r * (gLight > 0 ? 0.15 : -0.57), cy - r * 0.5, r * 0.42, r * 0.26, r * 0.08);
     linear(cr, 0, cy - r * 0.5, 0, cy - r * 0.24, {{0, hex(0x9AD8FF)}, {1, hex(0x0E2A44)}});
     cairo_fill(cr);
     cairo_save(cr);
@@ -230,7 +255,8 @@ void nozzle(cairo_t* cr, double x, double y, double r, Color glowColor) {
     glow(cr, x, y - r * 0.5, r * 2.4, withAlpha(glowColor, 0.5));
     // The housing ring, lit from the top left.
     cairo_arc(cr, x, y, r * 1.22, 0, 2 * M_PI);
-    linear(cr, x - r, y - r, x + r, y + r, {{0, hex(0xB8B8B0)}, {0.5, hex(0x55575A)}, {1, hex(0x1E1F22)}});
+    linear(cr, x - r * gLight, y - r, x + r * gLight, y + r,
+           {{0, hex(0xB8B8B0)}, {0.5, hex(0x55575A)}, {1, hex(0x1E1F22)}});
     cairo_fill(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     radial(cr, x, y, 0, r,
@@ -271,7 +297,8 @@ void vent(cairo_t* cr, double x, double y, double w, double h, int slats, Color 
             linear(cr, 0, y + t * h - 1.2, 0, y + t * h + 1.2, {{0, hex(0x9A9C9E)}, {1, hex(0x2A2C2E)}});
             cairo_rectangle(cr, x + 1, y + t * h - 1.2, w - 2, 2.4 * std::min(1.0, h / slats / 3.4));
         } else {
-            linear(cr, x + t * w - 1.2, 0, x + t * w + 1.2, 0, {{0, hex(0x9A9C9E)}, {1, hex(0x2A2C2E)}});
+            linear(cr, x + t * w - 1.2 * gLight, 0, x + t * w + 1.2 * gLight, 0,
+                   {{0, hex(0x9A9C9E)}, {1, hex(0x2A2C2E)}});
             cairo_rectangle(cr, x + t * w - 1.2, y + 1, 2.4 * std::min(1.0, w / slats / 3.4), h - 2);
         }
         cairo_fill(cr);
@@ -281,9 +308,10 @@ void vent(cairo_t* cr, double x, double y, double w, double h, int slats, Color 
     setColor(cr, hex(0x000000, 0.6));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_move_to(cr, x + 1, y + h + 0.8);
-    cairo_line_to(cr, x + w + 0.8, y + h + 0.8);
-    cairo_line_to(cr, x + w + 0.8, y + 1);
+    const double nearX = gLight > 0 ? x + 1 : x + w - 1, farX = gLight > 0 ? x + w + 0.8 : x - 0.8;
+    cairo_move_to(cr, nearX, y + h + 0.8);
+    cairo_line_to(cr, farX, y + h + 0.8);
+    cairo_line_to(cr, farX, y + 1);
     setColor(cr, hex(0xFFFFFF, 0.3));
     cairo_stroke(cr);
 }
@@ -291,16 +319,16 @@ void vent(cairo_t* cr, double x, double y, double w, double h, int slats, Color 
 void lamp(cairo_t* cr, double x, double y, double r, Color color) {
     glow(cr, x, y, r * 4, withAlpha(color, 0.6));
     cairo_arc(cr, x, y, r * 1.5, 0, 2 * M_PI);
-    linear(cr, x - r, y - r, x + r, y + r, {{0, hex(0x8A8A8A)}, {1, hex(0x1A1A1A)}});
+    linear(cr, x - r * gLight, y - r, x + r * gLight, y + r, {{0, hex(0x8A8A8A)}, {1, hex(0x1A1A1A)}});
     cairo_fill(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    radial2(cr, x - r * 0.3, y - r * 0.3, 0, x, y, r,
+    radial2(cr, x - r * 0.3 * gLight, y - r * 0.3, 0, x, y, r,
             {{0, hex(0xFFFFFF)}, {0.5, lighter(color, 0.4)}, {1, color}});
     cairo_fill(cr);
 }
 
 void canopy(cairo_t* cr, double x, double y, double rx, double ry, Color glass) {
-    ellipse(cr, x + 2, y + 3, rx + 1.5, ry + 1.5);
+    ellipse(cr, x + 2 * gLight, y + 3, rx + 1.5, ry + 1.5);
     setColor(cr, hex(0x000000, 0.35));
     cairo_fill(cr);
     ellipse(cr, x, y, rx + 2, ry + 2);
@@ -321,7 +349,7 @@ void canopy(cairo_t* cr, double x, double y, double rx, double ry, Color glass) 
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    ellipse(cr, x - rx * 0.35, y - ry * 0.35, rx * 0.28, ry * 0.25);
+    ellipse(cr, x - rx * 0.35 * gLight, y - ry * 0.35, rx * 0.28, ry * 0.25);
     setColor(cr, hex(0xFFFFFF, 0.55));
     cairo_fill(cr);
 }

@@ -12,6 +12,22 @@
 
 namespace vx::content::boss_kit {
 
+// While one lives, everything drawn comes out as the mirror image of the design across a picture
+// `width` wide (a right wing drawn from the left one's corners), lit still from the top left.
+class Mirror {
+  public:
+    Mirror(cairo_t* cr, double width, bool on = true);
+    ~Mirror();
+    Mirror(const Mirror&) = delete;
+    Mirror& operator=(const Mirror&) = delete;
+
+  private:
+    cairo_t* cr_;
+    bool on_;
+};
+// 1, or -1 inside a Mirror: multiplies the x of every offset towards or away from the light.
+double lightX();
+
 // Adds a closed outline to the current path.
 using Shape = std::function<void(cairo_t*)>;
 Shape outline(std::vector<Point> corners);

@@ -36,16 +36,6 @@ const Theme kThemes[8] = {
     {hex(0x5A3A44), hex(0xE0A020), hex(0xE060FF), hex(0x4A1A5A), hex(0xFF60D0)},
 };
 
-Image mirrored(const Image& source) {
-    Image out(source.width(), source.height());
-    Pen cr(out);
-    cairo_translate(cr, source.width(), 0);
-    cairo_scale(cr, -1, 1);
-    cairo_set_source_surface(cr, source.surface(), 0, 0);
-    cairo_paint(cr);
-    return out;
-}
-
 std::vector<Breach> mirrored(std::vector<Breach> breaches, double w) {
     for (Breach& b : breaches) b.x = w - b.x;
     return breaches;
@@ -269,6 +259,7 @@ Image boss3Wing(bool left) {
     Image image(w, h);
     {
         Pen cr(image);
+        const Mirror mirror(cr, w, !left);
         const Color base = darker(kThree.hull, 0.05);
         // Drawn as the left wing; the right one is its mirror image.
         const Shape wing = outline({{236, 20}, {60, 60}, {6, 120}, {20, 170}, {236, 214}});
@@ -292,7 +283,7 @@ Image boss3Wing(bool left) {
         for (double x : {140.0, 175.0}) vent(cr, x - 12, 80, 24, 40, 5, kThree.flame, 0);
         for (double x : {130.0, 170.0, 210.0}) lamp(cr, x, 190, 2.2, kThree.light);
     }
-    return left ? std::move(image) : mirrored(image);
+    return image;
 }
 
 Image boss3Front() {
@@ -413,6 +404,7 @@ Image boss5Wing(bool left) {
     Image image(w, h);
     {
         Pen cr(image);
+        const Mirror mirror(cr, w, !left);
         const Color base = darker(kFive.hull, 0.05);
         const Shape wing = outline({{186, 14}, {40, 40}, {4, 100}, {40, 150}, {186, 160}});
         hull(cr, wing, w, h, base, left ? 62 : 63);
@@ -430,10 +422,11 @@ Image boss5Wing(bool left) {
             for (int k = 0; k < 4; ++k) {
                 const double rx = x - 8 + (k % 2) * 16, ry = 82 + (k / 2) * 20;
                 cairo_arc(cr, rx, ry, 5.5, 0, 2 * M_PI);
-                radial2(cr, rx - 2, ry - 2, 0, rx, ry, 5.5, {{0, hex(0x3A3A3A)}, {1, hex(0x080808)}});
+                radial2(cr, rx - 2 * lightX(), ry - 2, 0, rx, ry, 5.5,
+                        {{0, hex(0x3A3A3A)}, {1, hex(0x080808)}});
                 cairo_fill(cr);
                 cairo_arc(cr, rx, ry, 2.6, 0, 2 * M_PI);
-                radial2(cr, rx - 1, ry - 1, 0, rx, ry, 2.6,
+                radial2(cr, rx - lightX(), ry - 1, 0, rx, ry, 2.6,
                         {{0, lighter(kFive.trim, 0.5)}, {1, darker(kFive.trim, 0.3)}});
                 cairo_fill(cr);
             }
@@ -442,7 +435,7 @@ Image boss5Wing(bool left) {
         vent(cr, 100, 124, 60, 10, 7, kFive.flame, 0);
         lamp(cr, 14, 100, 2.4, kFive.light);
     }
-    return left ? std::move(image) : mirrored(image);
+    return image;
 }
 
 Image boss5Front() {
@@ -512,6 +505,7 @@ Image boss6Wing(bool left) {
     Image image(w, h);
     {
         Pen cr(image);
+        const Mirror mirror(cr, w, !left);
         const Color base = darker(kSix.hull, 0.05);
         const Shape wing = outline({{154, 10}, {30, 40}, {4, 120}, {30, 190}, {154, 170}});
         hull(cr, wing, w, h, base, left ? 73 : 74);
@@ -527,7 +521,7 @@ Image boss6Wing(bool left) {
         for (int k = 0; k < 3; ++k) vent(cr, 60 + k * 26, 76, 16, 34, 5, kSix.flame, 0.2);
         for (double y : {110.0, 140.0}) lamp(cr, 20, y, 2.2, kSix.light);
     }
-    return left ? std::move(image) : mirrored(image);
+    return image;
 }
 
 Image boss6Plate() {
