@@ -625,14 +625,22 @@ void addBosses(Registry& r) {
     const auto part = [&r](const char* name, std::function<Image()> paint) {
         r.add(name, [paint = std::move(paint)](int, int) { return flying(paint()); });
     };
+    // Parts that spin or turn to aim take their shadow round with them: it lies right under them.
+    const auto turning = [&r](const char* name, std::function<Image()> paint) {
+        r.add(name, [paint = std::move(paint)](int, int) {
+            Image image = paint();
+            groundShadow(image, 0, 0, 0.35);
+            return image;
+        });
+    };
     part("Boss02_Base.png", []() { return boss2Base(); });
     r.add("Boss02_Propeller.png", [](int, int) { return boss2Propeller(); });
     part("Boss02_WL02_01.png", []() { return boss2Pod(true); });
     part("Boss02_WR02_01.png", []() { return boss2Pod(false); });
     part("Boss02_WL02_02.png", []() { return boss2Stub(true); });
     part("Boss02_WR02_02.png", []() { return boss2Stub(false); });
-    part("Boss02_WL01_01.png", []() { return boss2Turret(true); });
-    part("Boss02_WR01_01.png", []() { return boss2Turret(false); });
+    turning("Boss02_WL01_01.png", []() { return boss2Turret(true); });
+    turning("Boss02_WR01_01.png", []() { return boss2Turret(false); });
 
     // Each breach lies mostly in the lower half of the part, where the stage's explosions play.
     r.add("Boss03_Base.png", [](int, int) { return shadowPlate(525, 429, kThree.hull); });
@@ -661,7 +669,9 @@ void addBosses(Registry& r) {
 
     r.add("Boss05_Base.png", [](int, int) { return shadowPlate(400, 283, kFive.hull); });
     part("Boss05_Body01_01.png", []() { return boss5Centre(); });
-    part("Boss05_Body01_02.png", []() { return broken(boss5Centre(), {{80, 186, 25}}, 501); });
+    part("Boss05_Body01_02.png", []() {
+        return broken(boss5Centre(), {{38, 190, 17}, {124, 192, 15}}, 501);
+    });
     part("Boss05_Body02_01.png", []() { return boss5Wing(true); });
     part("Boss05_Body02_02.png", []() {
         return broken(boss5Wing(true), {{100, 118, 34}, {150, 96, 18}}, 502);
@@ -673,7 +683,7 @@ void addBosses(Registry& r) {
     part("Boss05_Body04_01.png", []() { return boss5Front(); });
     part("Boss05_Body04_02.png", []() { return broken(boss5Front(), {{62, 46, 22}}, 504); });
     // Pivot at 0.7 of the height from the bottom: 24 from the top; the muzzle 56 below it.
-    part("Boss05_Gun01_01.png", []() { return gun(40, 80, 24, 56, kFive, 2); });
+    turning("Boss05_Gun01_01.png", []() { return gun(40, 80, 24, 56, kFive, 2); });
 
     r.add("Boss06_Base.png", [](int, int) { return shadowPlate(400, 275, kSix.hull); });
     part("Boss06_Body01_01.png", []() { return boss6Centre(); });
@@ -689,13 +699,15 @@ void addBosses(Registry& r) {
     part("Boss06_Body04_01.png", []() { return boss6Plate(); });
     part("Boss06_Body04_02.png", []() { return broken(boss6Plate(), {{40, 44, 21}}, 604); });
     // Anchor (0.5, 0.755): pivot 18 from the top of a 74-high gun, muzzle 56 below.
-    part("Boss06_Gun01_01.png", []() { return gun(36, 74, 18, 56, kSix, 1); });
-    part("Boss06_Gun01_02.png", []() { return broken(gun(36, 74, 18, 56, kSix, 1), {{18, 26, 13}}, 605); });
+    turning("Boss06_Gun01_01.png", []() { return gun(36, 74, 18, 56, kSix, 1); });
+    turning("Boss06_Gun01_02.png", []() {
+        return broken(gun(36, 74, 18, 56, kSix, 1), {{18, 26, 13}}, 605);
+    });
 
     part("Boss07_Base.png", []() { return boss7Base(); });
     part("Boss07_Gun02_01.png", []() { return boss7Turret(); });
-    part("Boss07_Gun01_01.png", []() { return drone(); });
-    part("Boss07_Gun01_02.png", []() { return broken(drone(), {{18, 24, 11}}, 701); });
+    turning("Boss07_Gun01_01.png", []() { return drone(); });
+    turning("Boss07_Gun01_02.png", []() { return broken(drone(), {{18, 24, 11}}, 701); });
 }
 
 }  // namespace vx::content
