@@ -11,13 +11,31 @@ bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// Control bytes but tabs as \xNN, so that a word cannot move the cursor, clear the terminal or break
+// the line.
+std::string shown(std::string_view text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string quotedForMessage(std::string_view text) {
-    if (text.size() <= kMaxQuoted) return "\"" + std::string(text) + "\"";
+    if (text.size() <= kMaxQuoted) return "\"" + shown(text) + "\"";
     std::size_t cut = kMaxQuoted;
     while (cut > 0 && isContinuationByte(text[cut])) --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+    return "\"" + shown(text.substr(0, cut)) + "...\"";
 }
 
 bool isPlainWholeNumber(std::string_view text, bool signAllowed) {

@@ -5,7 +5,8 @@
 
 // `text` in double quotes for a one-line error. A long word (a whole script line, a huge argument)
 // is cut to its first few dozen bytes, at a character boundary, and marked with "...", so that an
-// error never repeats megabytes of input.
+// error never repeats megabytes of input. Control bytes but tabs (a terminal's
+// escapes) show as \xNN.
 std::string quotedForMessage(std::string_view text);
 
 // True when `text` is one or more decimal digits, with a leading '-' only when `signAllowed`:

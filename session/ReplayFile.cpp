@@ -7,32 +7,14 @@
 #include <cstdlib>
 #include <map>
 
+#include "HashText.h"
+#include "LineDigest.h"
 #include "MessageText.h"
-#include "StateHash.h"
-
+#include "RunFile.h"
 
 namespace {
 
 constexpr const char* kMagic = "vantorix-replay 1";
-
-// FNV-1a of each line with its newline: the digest a check line keeps of the lines before it.
-class LineDigest {
-  public:
-    void add(std::string_view line) {
-        for (char c : line) mix(static_cast<unsigned char>(c));
-        mix('\n');
-    }
-    uint64_t take() {
-        const uint64_t value = hash_;
-        hash_ = kStart;
-        return value;
-    }
-
-  private:
-    static constexpr uint64_t kStart = 0xcbf29ce484222325ULL;
-    void mix(unsigned char b) { hash_ = (hash_ ^ b) * 0x100000001b3ULL; }
-    uint64_t hash_ = kStart;
-};
 
 const char* typeName(vx::Store::Type type) {
     switch (type) {
@@ -155,8 +137,8 @@ ReplayRead parseReplay(std::string_view text, const std::string& expectedVersion
     r.version = version[1];
     if (r.version != expectedVersion) {
         result.otherVersion = true;
-        result.error = "made by Vantorix " + r.version + ", and this is " + expectedVersion +
-                       ": a replay plays back only in the version that recorded it";
+        result.error = "made by Vantorix " + quotedForMessage(r.version) + ", and this is " +
+                       expectedVersion + ": a replay plays back only in the version that recorded it";
         return result;
     }
     digest.add(lines[1]);
@@ -220,6 +202,8 @@ ReplayRead parseReplay(std::string_view text, const std::string& expectedVersion
             for (std::size_t k = 1; k + 1 < w.size(); k += 2) fields[w[k]] = w[k + 1];
             Replay::Ending& end = r.ending;
             long frames = 0, state = 0, score = 0, lives = 0;
+            if (parseWhole(fields["frames"], 0, LONG_MAX, frames) && frames > kMaxRunFrames)
+                return fail("a run is at most " + std::to_string(kMaxRunFrames) + " frames long");
             if (!parseWhole(fields["frames"], 0, LONG_MAX, frames) || !parseWhole(fields["battleState"], -1, 100, state) ||
                 !parseWhole(fields["score"], 0, LONG_MAX, score) || !parseWhole(fields["lives"], INT_MIN, INT_MAX, lives) ||
                 !parseHashText(fields["hash"], end.hash) || (fields["ended"] != "0" && fields["ended"] != "1") ||

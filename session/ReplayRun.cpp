@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "RunFile.h"
 #include "StateHash.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
@@ -46,23 +46,6 @@ std::vector<KeyType> playKeys() {
     }
     for (int plane = 0; plane < 6; ++plane) keys.push_back({k::planeLevelUnlockKey(plane), Type::Int});
     return keys;
-}
-
-bool readFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "\"" + path + "\" is a folder, not a replay";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read \"" + path + "\": " + std::strerror(errno);
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 // Written beside itself first and renamed over, so a crash never leaves half a replay.
@@ -112,7 +95,7 @@ std::string ReplayRun::prepare(SessionOptions& options) {
     if (!replaying()) return {};
 
     std::string text, error;
-    if (!readFile(replayPath_, text, error)) return error;
+    if (!readRunFile(replayPath_, "replay", text, error)) return error;
     ReplayRead read = parseReplay(text);
     if (!read.error.empty()) return replayPath_ + ": " + read.error;
     replay_ = std::move(read.replay);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "HashText.h"
+
 class CGameLayer;
 
 // The battle layer of the running scene, or null when no battle runs.
@@ -14,7 +16,3 @@ CGameLayer* runningBattleLayer();
 // turn, scale, visibility, hit points). Decoration (popups, clouds, the map) is left out: it follows
 // from the random state. Two runs that agree here have flown the same battle.
 uint64_t gameStateHash();
-
-// Sixteen lower-case hex digits, and back; false unless the text is exactly that.
-std::string hashText(uint64_t hash);
-bool parseHashText(const std::string& text, uint64_t& out);

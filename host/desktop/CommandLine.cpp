@@ -3,12 +3,7 @@
 #include <climits>
 
 #include "MessageText.h"
-
-namespace {
-
-constexpr long kMaxFrames = 100'000'000;  // about 19 days of game time
-
-}  // namespace
+#include "RunFile.h"
 
 namespace {
 
@@ -46,7 +41,7 @@ struct Parser {
 bool parseScreenshot(const std::string& text, ScreenshotRequest& out) {
     const auto colon = text.find(':');
     if (colon == std::string::npos || colon + 1 >= text.size()) return false;
-    if (!parseWhole(text.substr(0, colon), 0, kMaxFrames, out.frame)) return false;
+    if (!parseWhole(text.substr(0, colon), 0, kMaxRunFrames, out.frame)) return false;
     out.path = text.substr(colon + 1);
     return true;
 }
@@ -84,7 +79,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--timings") {
             o.timings = true;
         } else if (name == "--frames") {
-            if (p.number(name, inlineValue, 0, kMaxFrames, "a whole number of steps", number))
+            if (p.number(name, inlineValue, 0, kMaxRunFrames, "a whole number of steps", number))
                 o.frames = number;
         } else if (name == "--seed") {
             if (p.number(name, inlineValue, LONG_MIN, LONG_MAX, "a whole number", number)) o.seed = number;

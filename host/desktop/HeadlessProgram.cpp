@@ -1,17 +1,13 @@
 #include "HeadlessProgram.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "GameLoop.h"
 #include "HeadlessFrames.h"
 #include "HeadlessRun.h"
 #include "InputScript.h"
+#include "RunFile.h"
 #include "ScriptPlayer.h"
 #include "StopSignal.h"
 #include "engine/Director.h"
@@ -21,21 +17,12 @@ namespace {
 constexpr int kScreenWidth = 480, kScreenHeight = 800;
 
 bool loadScript(const std::string& path, InputScript& script) {
-    // A folder opens and reads as nothing; say so rather than run an empty script.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        std::fprintf(stderr, "vantorix: the input script \"%s\" is a folder, not a file\n", path.c_str());
+    std::string text, error;
+    if (!readRunFile(path, "input script", text, error)) {
+        std::fprintf(stderr, "vantorix: %s\n", error.c_str());
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "vantorix: cannot read the input script \"%s\": %s\n", path.c_str(),
-                     std::strerror(errno));
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    script = parseInputScript(text.str());
+    script = parseInputScript(text);
     if (!script.error.empty()) {
         std::fprintf(stderr, "vantorix: %s: %s\n", path.c_str(), script.error.c_str());
         return false;

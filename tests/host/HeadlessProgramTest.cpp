@@ -3,15 +3,17 @@
 
 #include "ContentCopy.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -202,6 +204,40 @@ TEST_F(HeadlessProgram, AFolderGivenAsTheInputScriptIsRefusedInOneLine) {
     EXPECT_EQ(r.out, "");
 }
 
+// A replay or a script is read whole before the run: a pipe, a device or a huge file used to be read
+// without end (/dev/zero grew to gigabytes, then aborted on bad_alloc). Each is refused in one line.
+TEST_F(HeadlessProgram, AReplayOrScriptThatIsNoFileOrTooLargeIsRefusedInOneLine) {
+    const fs::path pipe = dir_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const fs::path huge = dir_ / "huge.replay";
+    std::ofstream(huge) << "vantorix-replay 1\n";
+    fs::resize_file(huge, 65 << 20);  // sparse: nothing is written
+    struct Case {
+        const char* what;
+        fs::path path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a pipe", pipe, "is not a regular file"},
+        {"a device", "/dev/zero", "is not a regular file"},
+        {"a file above the cap", huge, "larger than 64 MB"},
+        {"a folder", dir_, "is a folder, not a file"},
+    };
+    // A replay brings its own length and profile.
+    for (const std::string& option :
+         std::vector<std::string>{"--replay", "--frames 20 " + profile() + " --input"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(option + " " + c.what);
+            const ProgramRun r = run("--headless " + option + " " + quoted(c.path));
+            EXPECT_EQ(r.code, 2);
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.path.string()), std::string::npos) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
 // A huge word is named by its first bytes only: the error stays one short line.
 TEST_F(HeadlessProgram, ErrorsQuoteOnlyTheStartOfAHugeWord) {
     const std::string huge(1 << 20, 'w');
@@ -387,6 +423,6 @@ TEST_F(HeadlessProgram, AReplayOfAnotherVersionSaysSoInOneLine) {
     const ProgramRun r = run("--headless --replay " + quoted(replay));
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "vantorix: " + replay.string() +
-                         ": made by Vantorix 0.0.0-old, and this is " VX_TEST_VERSION
+                         ": made by Vantorix \"0.0.0-old\", and this is " VX_TEST_VERSION
                          ": a replay plays back only in the version that recorded it\n");
 }

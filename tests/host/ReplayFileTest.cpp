@@ -100,7 +100,20 @@ TEST(ReplayFile, AReplayFromAnotherVersionIsRefusedInOneLine) {
     const ReplayRead read = parseReplay(text, "0.2.0");
     EXPECT_TRUE(read.otherVersion);
     EXPECT_EQ(read.error,
-              "made by Vantorix 0.0.1, and this is 0.2.0: a replay plays back only in the version that recorded it");
+              "made by Vantorix \"0.0.1\", and this is 0.2.0: a replay plays back only in the version that "
+              "recorded "
+              "it");
+
+    // The word is quoted as every other word is: by its start, with no terminal escape let through.
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J" + std::string(120 * 1024, 'v');
+    const ReplayRead foreign =
+        parseReplay(withLine(formatReplay(sampleReplay()), 2, "version " + hostile), "0.2.0");
+    EXPECT_TRUE(foreign.otherVersion);
+    EXPECT_LT(foreign.error.size(), 200u);
+    EXPECT_EQ(foreign.error.find('\x1b'), std::string::npos) << foreign.error;
+    EXPECT_EQ(foreign.error.find('\x07'), std::string::npos) << foreign.error;
+    EXPECT_EQ(foreign.error.rfind("made by Vantorix \"\\x1b]0;owned\\x07\\x1b[2Jvvv", 0), 0u)
+        << foreign.error;
 }
 
 struct Damage {
@@ -132,15 +145,14 @@ TEST_P(DamagedReplay, IsRefusedWithItsLineNumber) {
 INSTANTIATE_TEST_SUITE_P(
     ReplayFile, DamagedReplay,
     testing::Values(
-        Damage{"cut after its input",
-               [](const std::string& g) { return g.substr(0, g.find("900 up")); }, "",
+        Damage{"cut after its input", [](const std::string& g) { return g.substr(0, g.find("900 up")); }, "",
                "the file stops before its \"end\" line (cut short?)"},
-        Damage{"cut in its header",
-               [](const std::string& g) { return g.substr(0, g.find("profile")); }, "",
+        Damage{"cut in its header", [](const std::string& g) { return g.substr(0, g.find("profile")); }, "",
                "the file stops before its input (cut short?)"},
-        Damage{"a finger moved by one point",
-               [](const std::string& g) { return withLine(g, lineOf(g, "599 move"), "599 move 1.33333337 2"); },
-               "600 check", "the lines from 1 to here were changed after recording"},
+        Damage{
+            "a finger moved by one point",
+            [](const std::string& g) { return withLine(g, lineOf(g, "599 move"), "599 move 1.33333337 2"); },
+            "600 check", "the lines from 1 to here were changed after recording"},
         Damage{"an event after the first check changed",
                [](const std::string& g) { return withLine(g, lineOf(g, "900 back"), "901 back"); },
                "1200 check", "the lines from 12 to here were changed after recording"},
@@ -154,20 +166,30 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a line that is no event",
                [](const std::string& g) { return withLine(g, lineOf(g, "900 up"), "900 jump"); }, "900 jump",
                "unknown event \"jump\""},
-        Damage{"frames out of order",
-               [](const std::string& g) { return withLine(g, lineOf(g, "1000 background"), "10 background"); },
-               "10 background", "frame 10 is earlier than the frame before it, 900"},
+        Damage{
+            "frames out of order",
+            [](const std::string& g) { return withLine(g, lineOf(g, "1000 background"), "10 background"); },
+            "10 background", "frame 10 is earlier than the frame before it, 900"},
         Damage{"not a replay at all", [](const std::string&) { return std::string("200 down 1 2\n"); }, "200",
                "not a Vantorix replay (it must start with \"vantorix-replay 1\")"},
         // A word is quoted by its start only, however long the line.
         Damage{"a huge header line",
                [](const std::string& g) { return withLine(g, lineOf(g, "profile"), std::string(5000, 'h')); },
                "hhhh", "unknown header line \"hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh...\""},
-        Damage{"text after the end",
-               [](const std::string& g) { return g + "1300 back\n"; }, "1300 back", "text after the \"end\" line"}),
+        // As long as the command line lets a run be, no longer.
+        Damage{"an ending beyond the longest run",
+               [](const std::string& g) {
+                   std::string b = g;
+                   b.replace(b.find("end frames 1250"), 15, "end frames 100000001");
+                   return b;
+               },
+               "end ", "a run is at most 100000000 frames long"},
+        Damage{"text after the end", [](const std::string& g) { return g + "1300 back\n"; }, "1300 back",
+               "text after the \"end\" line"}),
     [](const testing::TestParamInfo<Damage>& info) {
         std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
