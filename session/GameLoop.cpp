@@ -67,6 +67,7 @@ vx::DrawList& GameLoop::frameList() {
 }
 
 void GameLoop::draw(vx::Renderer& renderer) {
+    setSlicing(renderer.takesSlices());
     renderer.render(frameList(), vx::Director::shared().frameViewport());
 }
 

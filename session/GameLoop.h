@@ -45,6 +45,9 @@ class GameLoop {
     bool stopped() const;
     long frame() const { return frame_; }
 
+    // Whether the frame's list holds sliced frames' slices, as the renderer it goes to takes them
+    // (vx::Renderer::takesSlices); draw() sets it from its renderer.
+    void setSlicing(bool on) { list_.setSlicing(on); }
     // The frame's draw list, for a host that adds to it before handing it to its renderer.
     vx::DrawList& frameList();
     // The list frameList() built last, with whatever the host added.

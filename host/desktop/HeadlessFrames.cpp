@@ -20,6 +20,7 @@ class SoftwareFrames : public HeadlessFrames {
     }
 
     void draw(const vx::DrawList& list, const vx::Rect& viewport) override { renderer_->render(list, viewport); }
+    bool takesSlices() const override { return renderer_->takesSlices(); }
     bool save(const std::string& path, std::string* error) override {
         return vx::saveRenderTargetPng(target_.renderer(), path, error);
     }
@@ -47,6 +48,7 @@ class GlesFrames : public HeadlessFrames {
     }
 
     void draw(const vx::DrawList& list, const vx::Rect& viewport) override { renderer_->render(list, viewport); }
+    bool takesSlices() const override { return renderer_->takesSlices(); }
     bool save(const std::string& path, std::string* error) override {
         return vx::saveGlesFramePng(*renderer_, path, error);
     }

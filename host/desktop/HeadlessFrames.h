@@ -15,5 +15,7 @@ class HeadlessFrames {
     static std::unique_ptr<HeadlessFrames> open(RendererChoice choice, int width, int height, std::string* error);
 
     virtual void draw(const vx::DrawList& list, const vx::Rect& viewport) = 0;
+    // What the list should hold for this target's renderer (see vx::DrawList::setSlicing).
+    virtual bool takesSlices() const = 0;
     virtual bool save(const std::string& path, std::string* error) = 0;
 };

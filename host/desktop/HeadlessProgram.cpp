@@ -60,6 +60,7 @@ int runHeadless(const HostOptions& options, GameSession& session) {
         for (const ScreenshotRequest& shot : options.screenshots) {
             if (shot.frame != at) continue;
             if (!drawn) {
+                loop.setSlicing(frames->takesSlices());
                 frames->draw(loop.frameList(), vx::Director::shared().frameViewport());
                 drawn = true;
             }

@@ -24,6 +24,7 @@ class SdlCanvas : public WindowCanvas {
     void draw(const vx::DrawList& list, const vx::Rect& viewport) override {
         renderer_.render(list, viewport);
     }
+    bool takesSlices() const override { return renderer_.takesSlices(); }
     bool screenshot(const std::string& path, std::string* error) override {
         return vx::saveRenderTargetPng(target_, path, error);
     }
@@ -64,6 +65,7 @@ class GlesCanvas : public WindowCanvas {
             renderer_->setTargetSize(width, height);
         renderer_->render(list, viewport);
     }
+    bool takesSlices() const override { return renderer_->takesSlices(); }
     bool screenshot(const std::string& path, std::string* error) override {
         return vx::saveGlesFramePng(*renderer_, path, error);
     }

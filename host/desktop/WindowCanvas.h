@@ -27,6 +27,8 @@ class WindowCanvas {
 
     virtual void outputSize(int& width, int& height) const = 0;
     virtual void draw(const vx::DrawList& list, const vx::Rect& viewport) = 0;
+    // What the list should hold for this canvas's renderer (see vx::DrawList::setSlicing).
+    virtual bool takesSlices() const = 0;
     // Call after draw() and before present().
     virtual bool screenshot(const std::string& path, std::string* error) = 0;
     virtual void present() = 0;

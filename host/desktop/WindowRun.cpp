@@ -282,6 +282,7 @@ void Window::handleKey(const SDL_KeyboardEvent& e) {
 
 // False when the frame repeats the one the window shows, which is then left as it is.
 bool Window::drawFrame() {
+    loop_.setSlicing(canvas_->takesSlices());
     vx::DrawList& list = loop_.frameList();
     input_.gamepad().drawPointer(list);
     const vx::Rect viewport = vx::Director::shared().frameViewport();

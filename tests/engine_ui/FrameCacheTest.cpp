@@ -74,6 +74,13 @@ TEST_F(FrameCacheTest, MalformedListsFailWithOneLineAndAddNothing) {
     const std::string good =
         "<key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
         "<key>w</key><integer>8</integer>";
+    // An 8 x 8 frame with these slices.
+    const auto slicedFrame = [&good](const std::string& slices) {
+        return "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
+               "<key>F.png</key><dict>" +
+               good + "<key>h</key><integer>8</integer><key>slices</key><string>" + slices +
+               "</string></dict></dict></dict></plist>";
+    };
     const struct {
         const char* what;
         std::string body;
@@ -115,13 +122,31 @@ TEST_F(FrameCacheTest, MalformedListsFailWithOneLineAndAddNothing) {
              "<key>ow</key><integer>10</integer><key>oh</key><integer>8</integer></dict></dict></dict></"
              "plist>"},
         // The name is echoed: its line break and its length must not reach the message (found by fuzzing).
-        {"line break in a name", "<plist><dict><key>tex\nture" + std::string(1000, 'e') + "</key></dict></plist>"},
+        {"line break in a name",
+         "<plist><dict><key>tex\nture" + std::string(1000, 'e') + "</key></dict></plist>"},
         {"opaque not a truth value",
          "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
          "<key>F.png</key><dict>" +
              good +
              "<key>h</key><integer>8</integer><key>opaque</key><string>yes</string>"
              "</dict></dict></dict></plist>"},
+        {"slices not six numbers a slice", slicedFrame("0 4 0 8 0")},
+        {"slices not numbers", slicedFrame("0 4 0 8 0 eight")},
+        {"slices not a string",
+         "<plist><dict><key>texture</key><string>A.png</string><key>frames</key><dict>"
+         "<key>F.png</key><dict>" +
+             good +
+             "<key>h</key><integer>8</integer><key>slices</key><integer>0</integer>"
+             "</dict></dict></dict></plist>"},
+        {"a slice below the frame", slicedFrame("0 4 0 8 0 8 4 9 0 8 0 8")},
+        {"a slice wider than the frame", slicedFrame("0 4 0 9 0 8")},
+        {"a slice whose sides cross", slicedFrame("0 4 6 2 0 8")},
+        {"an empty slice", slicedFrame("4 4 0 8 0 8")},
+        {"too many slices", slicedFrame([] {
+             std::string many;
+             for (int i = 0; i < 65; ++i) many += "0 1 0 8 0 8 ";
+             return many;
+         }())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

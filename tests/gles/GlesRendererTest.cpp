@@ -5,6 +5,8 @@
 
 #include "GlesFixture.h"
 #include "engine/FrameCache.h"
+#include "engine/Object.h"
+#include "engine/Sprite.h"
 #include "engine/gles/DriverWarmUp.h"
 
 namespace {
@@ -336,6 +338,75 @@ TEST_F(GlesRendererTest, ScreenshotsAreTheFrameAsAPngWithItsTopRowFirst) {
 
     EXPECT_FALSE(vx::saveGlesFramePng(renderer, (root_ / "no/such/dir/x.png").string(), &error));
     EXPECT_NE(error.find("no/such/dir/x.png"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// Sliced frames (the clouds, big explosions) draw bands around what shows instead of their whole
+// rectangle, so that their transparent parts cost no fill. Drawn from the generated cloud atlas,
+// turned, scaled down and up, faded and mirrored, over the map as in a battle, by the renderers a
+// window has: the slices must show what the whole rectangle showed.
+TEST_F(GlesRendererTest, SlicedCloudsShowWhatTheirWholeRectangleShowed) {
+    vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
+    vx::FrameCache& frames = vx::FrameCache::shared();
+    frames.removeAll();
+    ASSERT_TRUE(frames.addFrames("level/Level01.plist"));
+    ASSERT_TRUE(frames.addFrames("cloud/Cloud.plist"));
+    const vx::SpriteFrame* map = frames.frame("LevelMap01.png");
+    ASSERT_NE(map, nullptr);
+    std::vector<vx::SpriteFrame*> clouds = frames.sequence("Cloud_%02d.png");
+    ASSERT_GE(clouds.size(), 4u);
+    for (const vx::SpriteFrame* cloud : clouds) EXPECT_FALSE(cloud->slices().empty()) << cloud->name();
+
+    struct Look {
+        float x, y, scale, degrees;
+        uint8_t opacity;
+        bool flipX, flipY;
+    };
+    const Look looks[] = {
+        {110, 650, 0.31f, 0, 255, false, false},  {350, 640, 0.47f, 90, 255, true, false},
+        {120, 430, 0.27f, 180, 255, false, true}, {370, 420, 0.44f, 270, 255, false, false},
+        {240, 260, 1.63f, 0, 170, false, false},  {200, 300, 2.71f, 90, 170, false, false},
+        {300, 500, 2.13f, 270, 170, true, true},  {240, 100, 1.91f, 180, 170, false, false},
+    };
+    const auto draw = [&](bool sliced, int width, int height, const std::string& renderer) {
+        vx::DrawList list;
+        list.setSlicing(sliced);
+        vx::Quad ground = quad(map->texture(), 0, 0, 480, 800);
+        showPixels(ground, map->rect().origin.x, map->rect().origin.y, map->rect().size.width,
+                   map->rect().size.height);
+        list.add(ground);
+        for (std::size_t i = 0; i < std::size(looks); ++i) {
+            const Look& l = looks[i];
+            vx::Sprite* s = vx::Sprite::createWithFrame(clouds[i % clouds.size()]);
+            s->setPosition(l.x, l.y);
+            s->setScale(l.scale);
+            s->setRotation(l.degrees);
+            s->setOpacity(l.opacity);
+            s->setFlipX(l.flipX);
+            s->setFlipY(l.flipY);
+            s->visit(list, vx::Affine{});
+        }
+        vx::AutoreleasePool::drain();
+        if (renderer == "gles") return gles(list, width, height, {}, Filter::Linear);
+        return accelerated(list, width, height, true);
+    };
+    struct Case {
+        const char* renderer;
+        int width, height;
+    };
+    for (const Case& c : {Case{"gles", 480, 800}, Case{"gles", 517, 862}, Case{"accelerated", 480, 800}}) {
+        SCOPED_TRACE(std::string(c.renderer) + " at " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        const Frame whole = draw(false, c.width, c.height, c.renderer);
+        if (whole.rgba.empty()) continue;  // no SDL GL renderer here: the accelerated case is skipped
+        const Frame sliced = draw(true, c.width, c.height, c.renderer);
+        const FrameAgreement agreement = compareFrames(sliced, whole, 1, 0);
+        EXPECT_GE(agreement.exactShare, 0.9999) << agreement.describe();
+        EXPECT_LE(agreement.worstDifference, 2) << agreement.describe();
+    }
 }
 
 }  // namespace

@@ -55,19 +55,26 @@ inline bool canShow(const DrawVertex* corners, const Rect& area) {
 
 // Whether the quad with these corners shows each texel of a `textureWidth` x `textureHeight` picture
 // on one target pixel, upright, at `sx` x `sy` pixels a design point (the map, panels, the HUD on a
-// window of the design size). Renderers sample such quads nearest: the same picture, at a fraction
-// of a software GL's filtering cost.
+// window of the design size, and the slices of such pictures). Renderers sample such quads nearest:
+// the same picture, at a fraction of a software GL's filtering cost.
 inline bool oneTexelAPixel(const DrawVertex* c, float sx, float sy, int textureWidth, int textureHeight) {
-    constexpr float kTolerance = 0.01f;  // of a pixel
-    const auto same = [](float a, float b) { return std::fabs(a - b) < kTolerance; };
-    const bool upright = same(c[0].y * sy, c[1].y * sy) && same(c[2].y * sy, c[3].y * sy) &&
-                         same(c[0].x * sx, c[3].x * sx) && same(c[1].x * sx, c[2].x * sx);
-    const bool uvUpright = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
-    if (!upright || !uvUpright) return false;
-    return same(std::fabs(c[1].x - c[0].x) * sx,
-                std::fabs(c[1].u - c[0].u) * static_cast<float>(textureWidth)) &&
-           same(std::fabs(c[3].y - c[0].y) * sy,
-                std::fabs(c[3].v - c[0].v) * static_cast<float>(textureHeight));
+    constexpr float kTolerance = 0.01f;  // of a pixel, over the quad
+    // The map from target pixels to texels, from the edges at the first corner: it must be the
+    // identity, mirrored or not.
+    const float px1 = (c[1].x - c[0].x) * sx, py1 = (c[1].y - c[0].y) * sy;
+    const float px3 = (c[3].x - c[0].x) * sx, py3 = (c[3].y - c[0].y) * sy;
+    const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+    const float u1 = (c[1].u - c[0].u) * w, v1 = (c[1].v - c[0].v) * h;
+    const float u3 = (c[3].u - c[0].u) * w, v3 = (c[3].v - c[0].v) * h;
+    const float det = px1 * py3 - px3 * py1;
+    const float extent =
+        std::max(std::max(std::fabs(px1), std::fabs(py1)), std::max(std::fabs(px3), std::fabs(py3)));
+    if (std::fabs(det) < 1e-6f || extent <= 0) return false;
+    const float ux = (u1 * py3 - u3 * py1) / det, uy = (u3 * px1 - u1 * px3) / det;
+    const float vx = (v1 * py3 - v3 * py1) / det, vy = (v3 * px1 - v1 * px3) / det;
+    const float off = kTolerance / extent;
+    return std::fabs(std::fabs(ux) - 1) < off && std::fabs(uy) < off && std::fabs(vx) < off &&
+           std::fabs(std::fabs(vy) - 1) < off;
 }
 
 // What a frame draws, in draw order: four corners a quad, each written once, in the layout the
@@ -82,6 +89,10 @@ class DrawList {
     };
 
     void clear() { size_ = 0; }
+    // Whether sliced frames (see FrameSlice) add their slices or their whole rectangle: the renderer
+    // that draws the list says (Renderer::takesSlices).
+    void setSlicing(bool on) { slicing_ = on; }
+    bool slicing() const { return slicing_; }
     void add(const Quad& q) {
         DrawVertex* v = append(q.texture, q.opaque);
         for (const Vertex& c : q.corners) *v++ = {c.position.x, c.position.y, q.color, c.u, c.v};
@@ -97,6 +108,16 @@ class DrawList {
         v[1] = {p1.x, p1.y, color, uv.right, uv.bottom};
         v[2] = {p2.x, p2.y, color, uv.right, uv.top};
         v[3] = {p3.x, p3.y, color, uv.left, uv.top};
+    }
+
+    // A quad of any four corners in a node's own space (with their texture coordinates), placed by `world`.
+    void addCorners(const Texture* texture, bool opaque, const Affine& world, const Vertex (&local)[4],
+                    Color4 color) {
+        DrawVertex* v = append(texture, opaque);
+        for (const Vertex& c : local) {
+            const Vec2 p = world.apply(c.position);
+            *v++ = {p.x, p.y, color, c.u, c.v};
+        }
     }
 
     std::size_t size() const { return size_; }
@@ -160,6 +181,7 @@ class DrawList {
     std::vector<DrawVertex> vertices_;
     std::vector<Picture> pictures_;
     std::size_t size_ = 0;  // quads in this frame
+    bool slicing_ = true;
 };
 
 // Consumes draw lists. `viewport` is the drawing area in the target's pixels (origin top left)
@@ -168,6 +190,9 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
     virtual void render(const DrawList& list, const Rect& viewport) = 0;
+    // Whether it fills a frame's slices as it fills the whole (edges shared without seams, see
+    // DrawList::setSlicing).
+    virtual bool takesSlices() const { return true; }
 };
 
 // Counts what it is given; serves headless runs.

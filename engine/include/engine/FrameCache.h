@@ -11,6 +11,14 @@ namespace vx {
 
 class Texture;
 
+// A band of a frame's stored rectangle, in its pixels (origin its top left), cut to a trapezoid
+// around what shows: a sliced frame draws its slices instead of its whole rectangle, so that its
+// transparent parts cost no fill. Rows [top, bottom); the sides' columns at the top and bottom edge.
+struct FrameSlice {
+    float top = 0, bottom = 0;
+    float leftTop = 0, rightTop = 0, leftBottom = 0, rightBottom = 0;
+};
+
 // A named rectangle of a texture (pixels, origin top left, unrotated). A trimmed frame stores only
 // part of its picture, the rest being transparent: size() is the whole picture's, rect() what is
 // stored, and drawnRect() where the stored part is drawn within the whole.
@@ -41,6 +49,9 @@ public:
     // Every pixel has full alpha: drawn without blending when the colour is opaque too.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
+    // Empty: the whole stored rectangle is drawn.
+    const std::vector<FrameSlice>& slices() const { return slices_; }
+    void setSlices(std::vector<FrameSlice> slices) { slices_ = std::move(slices); }
 
   private:
     std::string name_;
@@ -49,11 +60,13 @@ public:
     Vec2 offset_;
     Size whole_;
     bool opaque_ = false;
+    std::vector<FrameSlice> slices_;
 };
 
 // Frame lists from atlases: an XML property list whose top dictionary has `texture` (the image file
-// next to the list) and `frames` (name -> {x, y, w, h}, optionally opaque: true or false, and for a
-// frame stored trimmed ox, oy, ow, oh: the stored rectangle's place in, and the size of, the whole).
+// next to the list) and `frames` (name -> {x, y, w, h}, optionally opaque: true or false, for a
+// frame stored trimmed ox, oy, ow, oh: the stored rectangle's place in, and the size of, the whole,
+// and slices: a string of six integers a FrameSlice, in its field order).
 class FrameCache {
 public:
     static FrameCache& shared();

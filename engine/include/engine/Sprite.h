@@ -38,6 +38,8 @@ class Sprite : public Node {
     void draw(DrawList& list, const Affine& world) const override;
 
   private:
+    void drawSlices(DrawList& list, const Affine& world) const;
+
     SpriteFrame* frame_ = nullptr;
     bool flipX_ = false, flipY_ = false;
 };

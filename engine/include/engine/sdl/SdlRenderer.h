@@ -29,6 +29,9 @@ class SdlRenderer : public Renderer {
 
     // Rectangles as copies: on by default for software renderers (see above).
     void setDrawRectanglesAsCopies(bool on) { software_ = on; }
+    // SDL's software filler leaves seams between quads that share an edge: there, sliced frames are
+    // drawn whole.
+    bool takesSlices() const override { return !software_; }
 
     // Uploads now instead of on first use (see TextureCache::setUploader).
     void upload(const Texture& texture) { uploadFor(texture); }

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -57,6 +58,41 @@ bool forEachEntry(const XMLElement* dict, std::string& error, Visit visit) {
     return true;
 }
 
+// Six whole numbers a slice, each slice's rows and columns inside the frame's rectangle (checked once
+// the rectangle is known).
+bool readSlices(const std::string& name, const XMLElement* value, std::vector<int>& out, std::string& error) {
+    constexpr std::size_t kMostSlices = 64;
+    const std::string text = isNamed(value, "string") ? textOf(value) : std::string();
+    out.clear();
+    std::size_t at = 0;
+    while (isNamed(value, "string") && out.size() <= kMostSlices * 6) {
+        at = text.find_first_not_of(' ', at);
+        if (at == std::string::npos) break;
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        int v = 0;
+        if (!parseInteger(text.substr(at, end - at), v)) break;
+        out.push_back(v);
+        at = end;
+    }
+    if (!isNamed(value, "string") || at != std::string::npos || out.empty() || out.size() % 6 != 0) {
+        error = "frame \"" + name + "\": slices is not a list of up to 64 slices of six integers";
+        return false;
+    }
+    return true;
+}
+
+bool slicesInside(const AtlasListFrame& frame) {
+    for (std::size_t i = 0; i < frame.slices.size(); i += 6) {
+        const int* s = frame.slices.data() + i;
+        if (s[0] < 0 || s[0] >= s[1] || s[1] > frame.h) return false;
+        for (int k = 2; k < 6; ++k) {
+            if (s[k] < 0 || s[k] > frame.w) return false;
+        }
+        if (s[2] > s[3] || s[4] > s[5]) return false;
+    }
+    return true;
+}
+
 bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& frame, std::string& error) {
     frame.name = name;
     bool seen[8] = {};
@@ -79,6 +115,7 @@ bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& 
             }
             frame.opaque = isNamed(value, "true");
         }
+        if (key == "slices" && !readSlices(name, value, frame.slices, error)) return false;
         return true;  // other keys are left for later versions of the format
     });
     if (!ok) return false;
@@ -100,6 +137,10 @@ bool readFrame(const std::string& name, const XMLElement* dict, AtlasListFrame& 
         (frame.ox < 0 || frame.oy < 0 || static_cast<long long>(frame.ox) + frame.w > frame.ow ||
          static_cast<long long>(frame.oy) + frame.h > frame.oh)) {
         error = "frame \"" + name + "\": its trimmed rectangle lies outside its whole picture";
+        return false;
+    }
+    if (!slicesInside(frame)) {
+        error = "frame \"" + name + "\": a slice lies outside its rectangle";
         return false;
     }
     return true;

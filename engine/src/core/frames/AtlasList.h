@@ -13,6 +13,9 @@ struct AtlasListFrame {
     // Optional, for a frame stored trimmed of its transparent border: where the rectangle lies in the
     // whole picture (ox, oy from its top left) and the whole picture's size. 0 x 0: not trimmed.
     int ox = 0, oy = 0, ow = 0, oh = 0;
+    // Optional `slices`: six integers a slice (top, bottom, then the left and right columns at the top
+    // edge and at the bottom edge), within the rectangle.
+    std::vector<int> slices;
 };
 
 // The contents of an atlas frame list (an XML property list).

@@ -85,6 +85,16 @@ long FrameCache::registerList(const std::string& plistName, const std::string& t
                                                    Rect(static_cast<float>(f.x), static_cast<float>(f.y),
                                                         static_cast<float>(f.w), static_cast<float>(f.h)));
         frame->setOpaque(f.opaque);
+        if (!f.slices.empty()) {
+            std::vector<FrameSlice> slices;
+            for (std::size_t i = 0; i < f.slices.size(); i += 6) {
+                const int* v = f.slices.data() + i;
+                slices.push_back({static_cast<float>(v[0]), static_cast<float>(v[1]),
+                                  static_cast<float>(v[2]), static_cast<float>(v[3]),
+                                  static_cast<float>(v[4]), static_cast<float>(v[5])});
+            }
+            frame->setSlices(std::move(slices));
+        }
         if (f.ow > 0)
             frame->setTrim({static_cast<float>(f.ox), static_cast<float>(f.oy)},
                            {static_cast<float>(f.ow), static_cast<float>(f.oh)});

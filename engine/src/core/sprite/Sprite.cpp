@@ -66,8 +66,37 @@ bool Sprite::setDisplayFrameByName(const std::string& frameName) {
 
 void Sprite::draw(DrawList& list, const Affine& world) const {
     if (!frame_ || !frame_->texture()) return;
+    if (!frame_->slices().empty() && list.slicing()) {
+        drawSlices(list, world);
+        return;
+    }
     list.addRect(frame_->texture(), frame_->isOpaque(), world, frame_->drawnRect(getContentSize(), flipX_, flipY_),
                  uvRectFor(*frame_->texture(), frame_->rect(), flipX_, flipY_), drawColor(*this));
+}
+
+void Sprite::drawSlices(DrawList& list, const Affine& world) const {
+    const Texture& texture = *frame_->texture();
+    const Rect& stored = frame_->rect();
+    const Rect drawn = frame_->drawnRect(getContentSize(), flipX_, flipY_);
+    const float tw = texture.width() > 0 ? static_cast<float>(texture.width()) : 1.0f;
+    const float th = texture.height() > 0 ? static_cast<float>(texture.height()) : 1.0f;
+    const float sw = stored.size.width > 0 ? stored.size.width : 1.0f;
+    const float sh = stored.size.height > 0 ? stored.size.height : 1.0f;
+    // A point of the stored rectangle (its pixels, from its top left) where it is drawn, mirrored as
+    // the whole would be, with its texture coordinates.
+    const auto corner = [&](float x, float y) {
+        const float fx = x / sw, fy = y / sh;
+        const float lx = flipX_ ? drawn.maxX() - fx * drawn.size.width : drawn.minX() + fx * drawn.size.width;
+        const float ly =
+            flipY_ ? drawn.minY() + fy * drawn.size.height : drawn.maxY() - fy * drawn.size.height;
+        return Vertex{{lx, ly}, (stored.minX() + x) / tw, (stored.minY() + y) / th};
+    };
+    const Color4 color = drawColor(*this);
+    for (const FrameSlice& s : frame_->slices()) {
+        const Vertex corners[4] = {corner(s.leftBottom, s.bottom), corner(s.rightBottom, s.bottom),
+                                   corner(s.rightTop, s.top), corner(s.leftTop, s.top)};
+        list.addCorners(&texture, frame_->isOpaque(), world, corners, color);
+    }
 }
 
 }  // namespace vx

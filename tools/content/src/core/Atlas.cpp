@@ -1,5 +1,7 @@
 #include "core/Atlas.h"
 
+#include "core/Slices.h"
+
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -90,16 +92,18 @@ PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlas
     int width = 0, height = 0;
     for (int strip = widest; strip <= maxSide; strip += kStripStep) {
         int w = 0, h = 0;
-        if (static_cast<long>(strip) * maxSide < area || !tryPack(trims, strip, maxSide, rects, w, h)) continue;
+        if (static_cast<long>(strip) * maxSide < area || !tryPack(trims, strip, maxSide, rects, w, h))
+            continue;
         const long used = static_cast<long>(w) * h;
         // Of equal areas the squarer one: its longest side is shorter.
-        if (best.empty() || used < bestArea || (used == bestArea && std::max(w, h) < std::max(width, height))) {
+        if (best.empty() || used < bestArea ||
+            (used == bestArea && std::max(w, h) < std::max(width, height))) {
             best = rects, bestArea = used, width = w, height = h;
         }
     }
     if (best.empty()) {
-        throw std::runtime_error("atlas " + atlasName + " does not fit in " + std::to_string(maxSide) + " x " +
-                                 std::to_string(maxSide));
+        throw std::runtime_error("atlas " + atlasName + " does not fit in " + std::to_string(maxSide) +
+                                 " x " + std::to_string(maxSide));
     }
     PackedAtlas atlas{Image(width, height), {}};
     Pen pen(atlas.texture);
@@ -116,7 +120,8 @@ PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlas
         cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
         cairo_rectangle(pen, x - 1, y - 1, t.w + 2, t.h + 2);
         cairo_fill(pen);
-        atlas.frames.push_back({f.name, x, y, t.w, t.h, isOpaque(f.image, t), t});
+        atlas.frames.push_back(
+            {f.name, x, y, t.w, t.h, isOpaque(f.image, t), t, slicesText(slicesOf(f.image, t))});
     }
     return atlas;
 }
@@ -140,6 +145,7 @@ std::string atlasPlist(const std::string& textureFile, const std::vector<PackedF
                    integer("oh", f.trim.wholeHeight);
         }
         if (f.opaque) out += "<key>opaque</key><true/>";
+        if (!f.slices.empty()) out += "<key>slices</key><string>" + f.slices + "</string>";
         out += "</dict>\n";
     }
     out += "  </dict>\n</dict>\n</plist>\n";

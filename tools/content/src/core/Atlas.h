@@ -26,6 +26,7 @@ struct PackedFrame {
     int x, y, w, h;       // the stored rectangle in the texture
     bool opaque = false;  // every stored pixel fully covers what lies below: drawn without blending
     Trim trim;
+    std::string slices;  // the bands drawn instead of the whole rectangle (see Slices.h); empty: none
 };
 
 struct PackedAtlas {
@@ -46,8 +47,9 @@ PackedAtlas packAtlas(const std::vector<Frame>& frames, const std::string& atlas
 Trim trimOf(const Image& image);
 
 // The property list the engine's frame cache reads: texture file name and frame rectangles,
-// `opaque` (true) on the frames that need no blending, and on trimmed frames `ox`, `oy` (the stored
-// rectangle's corner in the whole picture) and `ow`, `oh` (the whole picture's size).
+// `opaque` (true) on the frames that need no blending, on trimmed frames `ox`, `oy` (the stored
+// rectangle's corner in the whole picture) and `ow`, `oh` (the whole picture's size), and on sliced
+// frames `slices` (six integers a slice, see Slices.h).
 std::string atlasPlist(const std::string& textureFile, const std::vector<PackedFrame>& frames);
 
 }  // namespace vx::content
