@@ -87,8 +87,13 @@ void GameLoop::resume() {
     restartClock();
 }
 
+std::optional<int> GameLoop::replayVerdict() {
+    if (!verdict_ && session_.replayStopped()) verdict_ = session_.replay().finish(frame_);
+    return verdict_;
+}
+
 int GameLoop::finish() {
-    const int code = session_.replay().finish(frame_);
+    const int code = verdict_ ? *verdict_ : session_.replay().finish(frame_);
     shutdownGame();
     return code;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "GameSession.h"
 #include "ScriptPlayer.h"
@@ -60,6 +61,9 @@ class GameLoop {
     void resume();
     bool paused() const { return paused_; }
 
+    // Once a replay has stopped (its end, or a check that differs): its verdict, given once, as an
+    // exit code. Empty while it runs, and for any other run.
+    std::optional<int> replayVerdict();
     // The replay's verdict (or the recording written), then the game's end. The replay's exit code.
     int finish();
 
@@ -72,5 +76,6 @@ class GameLoop {
     std::chrono::steady_clock::time_point last_;
     long frame_ = 0;
     bool paused_ = false;
+    std::optional<int> verdict_;
     vx::DrawList list_;
 };

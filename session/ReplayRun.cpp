@@ -100,8 +100,11 @@ std::string ReplayRun::prepare(SessionOptions& options) {
     if (!read.error.empty()) return replayPath_ + ": " + read.error;
     replay_ = std::move(read.replay);
 
-    char folder[] = "/tmp/vantorix-replay-XXXXXX";
-    if (!mkdtemp(folder)) return std::string("cannot make a private profile folder: ") + std::strerror(errno);
+    // Below $TMPDIR where it is set (a phone app has no /tmp), else /tmp.
+    std::error_code noTemp;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(noTemp);
+    std::string folder = (noTemp ? std::filesystem::path("/tmp") : temp) / "vantorix-replay-XXXXXX";
+    if (!mkdtemp(folder.data())) return std::string("cannot make a private profile folder: ") + std::strerror(errno);
     privateFolder_ = folder;
     options.profilePath = privateFolder_ + "/profile.xml";
     options.seed = replay_.seed;

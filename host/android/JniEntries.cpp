@@ -55,6 +55,12 @@ VX_ENTRY(jboolean, nativeSetPaths)(JNIEnv* env, jclass, jstring resourceRoot, js
                                                                                             : JNI_FALSE;
 }
 
+// Either file may be null. Before the first nativeInit; false, with the reason in the summary's
+// "error", when the replay cannot be read or written.
+VX_ENTRY(jboolean, nativeSetReplay)(JNIEnv* env, jclass, jstring recordFile, jstring checkFile) {
+    return PhoneSession::shared().setReplay(text(env, recordFile), text(env, checkFile)) ? JNI_TRUE : JNI_FALSE;
+}
+
 VX_ENTRY(void, nativeSetLanguage)(JNIEnv* env, jclass, jstring tag) {
     PhoneSession::shared().setLanguage(text(env, tag));
 }

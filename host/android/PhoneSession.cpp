@@ -63,8 +63,34 @@ bool PhoneSession::setPaths(const std::string& resourceRoot, const std::string& 
         fail("cannot read the content: \"" + missing + "\" is missing in \"" + resourceRoot + "\"");
     }
     contentReadable_ = error_.empty();
+    profileFile_ = profileFile;
     vx::Store::shared().setPath(profileFile);
     return contentReadable_;
+}
+
+bool PhoneSession::setReplay(const std::string& recordFile, const std::string& checkFile) {
+    std::lock_guard lock(game_);
+    if (started_) {
+        vx::logLine("vantorix: nativeSetReplay after the first nativeInit is ignored");
+        return false;
+    }
+    options_ = {};
+    replay_ = std::make_unique<ReplayRun>();  // whatever an earlier call asked for is dropped
+    if (!recordFile.empty() && !checkFile.empty()) {
+        fail("a run either records a replay or checks one, not both");
+        return false;
+    }
+    options_.recordPath = recordFile;
+    options_.replayPath = checkFile;
+    replayKind_ = !recordFile.empty() ? "recording" : !checkFile.empty() ? "checking" : "";
+    if (const std::string why = replay_->prepare(options_); !why.empty()) {
+        fail("cannot use the replay: " + why);
+        options_ = {};
+        replayKind_.clear();
+        replay_ = std::make_unique<ReplayRun>();
+        return false;
+    }
+    return true;
 }
 
 void PhoneSession::setLanguage(const std::string& tag) {
@@ -106,8 +132,17 @@ void PhoneSession::firstInit(int width, int height) {
             return classPath == kHostClassPath && signature == "()V" && javahost::callStatic(name.c_str());
         });
     vx::Notices::shared().observe("event_come_to_foreground", this, [this] { ++foregroundNotices_; });
-    session_ = std::make_unique<GameSession>(options_, std::chrono::steady_clock::now(), replay_);
+    // A replay being checked plays over a private copy of its own profile; every other run over
+    // the host's. The language is the one the host set.
+    if (!replay_->replaying()) options_.profilePath = profileFile_;
+    options_.language = vx::Director::shared().getLanguage();
+    session_ = std::make_unique<GameSession>(options_, std::chrono::steady_clock::now(), *replay_);
+    session_->configure();
     loop_ = std::make_unique<GameLoop>(*session_);
+    if (replay_->replaying()) {
+        replayInput_ = std::make_unique<ScriptPlayer>(replay_->script());
+        loop_->play(replayInput_.get());
+    }
     hostRendererInitialised(width, height);
     started_ = true;
     loop_->restartClock();
@@ -161,6 +196,8 @@ void PhoneSession::applyQueued() {
 }
 
 void PhoneSession::apply(const PhoneEvent& event) {
+    // While a replay is checked its input is the game's, and its background and foreground too.
+    if (replay_ && replay_->replaying() && event.kind != PhoneEvent::Kind::Resize) return;
     vx::Director& director = vx::Director::shared();
     vx::InputDispatcher& input = vx::InputDispatcher::shared();
     const vx::Vec2 at = director.frameToDesign({event.x, event.y});
@@ -207,6 +244,7 @@ void PhoneSession::render() {
     if (!running()) return;
     applyQueued();
     loop_->runDue();
+    loop_->replayVerdict();
     draw();
 }
 
@@ -216,6 +254,7 @@ void PhoneSession::renderSteps(int steps) {
     applyQueued();
     // As the headless program does: loading waits for the loader, so a run replays exactly.
     loop_->runSteps(steps);
+    loop_->replayVerdict();
     draw();
 }
 
@@ -229,7 +268,12 @@ void PhoneSession::shutdown() {
     shutDown_ = true;
     if (!started_) return;
     applyQueued();
-    loop_->finish();  // the loader, the application and its audio, then the saves
+    replayCode_ = loop_->finish();  // the loader, the application and its audio, then the saves
+    // Nothing runs from here on: a checked replay's private profile goes with its run.
+    loop_.reset();
+    session_.reset();
+    replayInput_.reset();
+    replay_.reset();
     vx::Notices::shared().removeObserver(this);
     // GL objects can only be deleted in their own context; elsewhere they go with the context.
     if (onRenderThread() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
@@ -258,5 +302,10 @@ std::string PhoneSession::summary() {
                            fields.add("reloadTextures", static_cast<long long>(reloadTextures_));
                            fields.add("reloadedTextures", static_cast<long long>(reloadedTextures_));
                            fields.add("reloadMs", reloadMs_);
+                           fields.add("replay", replayKind_);
+                           fields.add("replayFrames", static_cast<long long>(loop_ ? loop_->frame() : 0));
+                           const std::optional<int> verdict =
+                               replayCode_ ? replayCode_ : loop_ ? loop_->replayVerdict() : std::nullopt;
+                           fields.add("replayCode", verdict ? *verdict : -1);
                        });
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "GameSession.h"
 #include "InputQueue.h"
 #include "ReplayRun.h"
+#include "ScriptPlayer.h"
 #include "SessionOptions.h"
 
 namespace vx {
@@ -28,6 +30,9 @@ class PhoneSession {
     static PhoneSession& shared();
 
     bool setPaths(const std::string& resourceRoot, const std::string& profileFile);
+    // Before the first init: record this run as a replay written at shutdown, or check a replay
+    // (its seed, battle and profile, the host's own input ignored) with the verdict in the summary.
+    bool setReplay(const std::string& recordFile, const std::string& checkFile);
     void setLanguage(const std::string& tag);
     void init(int width, int height);
     void resize(int width, int height);
@@ -60,11 +65,15 @@ class PhoneSession {
     bool contentReadable_ = true;
     std::string error_;  // why the last start failed
     std::unique_ptr<vx::GlesRenderer> renderer_;
-    // The run, from the first nativeInit on.
+    // The run: asked for before the first nativeInit, started by it.
+    std::string profileFile_;
     SessionOptions options_;
-    ReplayRun replay_;
+    std::unique_ptr<ReplayRun> replay_ = std::make_unique<ReplayRun>();
+    std::unique_ptr<ScriptPlayer> replayInput_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<GameLoop> loop_;
+    std::string replayKind_;         // "recording", "checking" or empty
+    std::optional<int> replayCode_;  // the replay's exit code once the run has ended
     // What the summary reports beside the game's own fields.
     long foregroundNotices_ = 0;
     float lastTouchX_ = -1, lastTouchY_ = -1;  // design points of the last touch-down

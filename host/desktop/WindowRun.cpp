@@ -18,7 +18,6 @@
 #include "WindowIcon.h"
 #include "WindowState.h"
 #include "GameLoop.h"
-#include "Lifecycle.h"
 #include "ScriptPlayer.h"
 #include "app/HostEntries.h"
 #include "engine/Audio.h"
@@ -359,7 +358,6 @@ int Window::run() {
     } else {
         loop_.readDevices(this);
     }
-    std::optional<int> verdict;
     loop_.restartClock();
 
     while (!quit_ && !director.hasEnded()) {
@@ -391,7 +389,7 @@ int Window::run() {
         loop_.runDue();
         if (director.hasEnded()) break;
         // A watched replay gives its verdict the moment it ends; the window stays until closed.
-        if (session_.replayStopped() && !verdict) verdict = replay.finish(loop_.frame());
+        loop_.replayVerdict();
 
         const bool drawn = drawFrame();
         if (options_.timings) cost_.frameShown(loop_.frame(), drawn, loop_.lastFrameList());
@@ -411,8 +409,7 @@ int Window::run() {
     if (options_.timings) cost_.report();
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
-    const int code = verdict ? *verdict : loop_.finish();
-    if (verdict) shutdownGame();
+    const int code = loop_.finish();
     rememberWindowed();
     windowed_.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     saveWindowPlacement(windowStatePath(session_.profilePath()), windowed_);

@@ -5,6 +5,7 @@ public final class VantorixNative {
     private VantorixNative() {}
 
     public static native boolean nativeSetPaths(String resourceRoot, String profileFile);
+    public static native boolean nativeSetReplay(String recordFile, String checkFile);
     public static native void nativeSetLanguage(String tag);
     public static native void nativeInit(int width, int height);
     public static native void nativeResize(int width, int height);

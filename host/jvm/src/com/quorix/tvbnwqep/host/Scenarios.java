@@ -20,7 +20,8 @@ import java.util.zip.ZipOutputStream;
 /**
  * Plays libvantorix.so as a phone's activity would, through the real Java native interface, and
  * checks what a player or the host would see. One scenario per process, as one app per process:
- *   Scenarios SCENARIO RESOURCES WORK_FOLDER [SCRIPT DESKTOP_PROGRAM]
+ *   Scenarios SCENARIO RESOURCES WORK_FOLDER [SCRIPT DESKTOP_PROGRAM GOLDEN_REPLAY]
+ * (replay_check takes the replay to check in place of SCRIPT).
  * Exits 0 when every check held; otherwise prints the failed check and exits 1.
  */
 public final class Scenarios {
@@ -60,6 +61,9 @@ public final class Scenarios {
             case "back_exit": s.backExit(); break;
             case "missing_host_method": s.missingHostMethod(); break;
             case "zip_content": s.zipContent(); break;
+            case "replay_record": s.replayRecord(); break;
+            case "replay_check": s.replayCheck(Paths.get(args[3])); break;
+            case "replay_golden": s.replayCheck(Paths.get(args[5])); break;
             case "battle_minute": s.battleMinute(); break;  // a measurement, not a check
             default: throw new IllegalArgumentException("no scenario " + args[0]);
         }
@@ -91,6 +95,11 @@ public final class Scenarios {
     /** Paths, language and a current context, then the first renderer initialisation. */
     void start(String root) {
         check(nativeSetPaths(root, work.resolve("profile.xml").toString()), "the content at " + root + " is readable");
+        startWithPaths();
+    }
+
+    /** The rest of start() once the paths are set (and a replay asked for). */
+    void startWithPaths() {
         nativeSetLanguage("en-US");
         String why = OffscreenGl.create(WIDTH, HEIGHT);
         check(why == null, "an off-screen GL context: " + why);
@@ -162,6 +171,27 @@ public final class Scenarios {
 
     void newPlayerFlow() throws IOException, InterruptedException {
         Path script = Paths.get(args[3]);
+        Map<Integer, List<String[]>> events = readFlow(script);
+        start(resources.toString());
+        final int frames = 900;
+        playFlow(events, frames);
+        check("CMainUIScene".equals(field("scene")), "the flow ends on the main menu");
+        nativeShutdown();  // stores the profile
+
+        Path desktopProfile = work.resolve("desktop-profile.xml");
+        Process desktop = new ProcessBuilder(args[4], "--headless", "--lang", "en", "--seed", "7", "--frames",
+                                             String.valueOf(frames), "--profile", desktopProfile.toString(),
+                                             "--input", script.toString())
+                              .redirectErrorStream(true)
+                              .redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                              .start();
+        check(desktop.waitFor() == 0, "the desktop program plays the same flow");
+        String phone = Files.readString(work.resolve("profile.xml"));
+        check(phone.equals(Files.readString(desktopProfile)),
+              "the same profile as the desktop run:\n" + phone + "\n---\n" + Files.readString(desktopProfile));
+    }
+
+    static Map<Integer, List<String[]>> readFlow(Path script) throws IOException {
         Map<Integer, List<String[]>> events = new TreeMap<>();
         for (String line : Files.readAllLines(script)) {
             String text = line.strip();
@@ -169,8 +199,11 @@ public final class Scenarios {
             String[] words = text.split("\\s+");
             events.computeIfAbsent(Integer.parseInt(words[0]), k -> new ArrayList<>()).add(words);
         }
-        start(resources.toString());
-        final int frames = 900;
+        return events;
+    }
+
+    /** The flow's touches and back key as a phone delivers them, one step a frame, lying flat. */
+    static void playFlow(Map<Integer, List<String[]>> events, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             for (String[] e : events.getOrDefault(frame, List.of())) {
                 switch (e[1]) {
@@ -188,20 +221,79 @@ public final class Scenarios {
             nativeAccelerometer(0, 0, GRAVITY, frame * 16_666_667L);
             steps(1);
         }
-        check("CMainUIScene".equals(field("scene")), "the flow ends on the main menu");
-        nativeShutdown();  // stores the profile
+    }
 
-        Path desktopProfile = work.resolve("desktop-profile.xml");
-        Process desktop = new ProcessBuilder(args[4], "--headless", "--lang", "en", "--seed", "7", "--frames",
-                                             String.valueOf(frames), "--profile", desktopProfile.toString(),
-                                             "--input", script.toString())
+    /**
+     * A run recorded by the library itself: the new player's flow into the menus, a tilt, a pause
+     * and the return. The replay it writes at shutdown plays to the same end on the desktop
+     * program and, in a second process, on the library again.
+     */
+    void replayRecord() throws IOException, InterruptedException {
+        Path replay = work.resolve("phone.replay");
+        check(nativeSetPaths(resources.toString(), work.resolve("profile.xml").toString()), "the content is readable");
+        check(!nativeSetReplay(replay.toString(), work.resolve("other.replay").toString()),
+              "a run records a replay or checks one, not both");
+        check(nativeSetReplay(replay.toString(), null), "a recording is taken before the first init");
+        startWithPaths();
+        check("recording".equals(field("replay")), "the summary says the run is recorded");
+        playFlow(readFlow(Paths.get(args[3])), 900);
+        for (int i = 0; i < 60; ++i) {
+            nativeAccelerometer(1.5f + i * 0.01f, -0.8f, 9.6f, (900 + i) * 16_666_667L);
+            steps(1);
+        }
+        onUiThread(() -> nativePause());
+        steps(20);
+        onUiThread(() -> nativeResume());
+        steps(60);
+        check(number("replayCode") == -1, "no verdict while the run goes on");
+        nativeShutdown();  // writes the replay
+        check(number("replayCode") == 0, "the replay is written at shutdown");
+        String text = Files.readString(replay);
+        for (String event : new String[] {" down ", " up ", " back", " tilt ", " background", " foreground"}) {
+            check(text.contains(event), "the replay holds the run's \"" + event.strip() + "\"");
+        }
+
+        Process desktop = new ProcessBuilder(args[4], "--headless", "--replay", replay.toString())
                               .redirectErrorStream(true)
                               .redirectOutput(ProcessBuilder.Redirect.DISCARD)
                               .start();
-        check(desktop.waitFor() == 0, "the desktop program plays the same flow");
-        String phone = Files.readString(work.resolve("profile.xml"));
-        check(phone.equals(Files.readString(desktopProfile)),
-              "the same profile as the desktop run:\n" + phone + "\n---\n" + Files.readString(desktopProfile));
+        check(desktop.waitFor() == 0, "the desktop program plays the phone's replay to its recorded end");
+
+        String java = Paths.get(System.getProperty("java.home"), "bin", "java").toString();
+        Process phone = new ProcessBuilder(java, "-Xss4m", "-Djava.library.path=" + System.getProperty("java.library.path"),
+                                           "-cp", System.getProperty("java.class.path"), Scenarios.class.getName(),
+                                           "replay_check", resources.toString(), work.resolve("check").toString(),
+                                           replay.toString())
+                            .inheritIO()
+                            .start();
+        check(phone.waitFor() == 0, "the library checks its own replay in a new process");
+    }
+
+    /**
+     * The library checks a replay: a damaged copy is refused, naming it; the good one plays to its
+     * recorded end over a private profile, whatever the host's fingers do meanwhile.
+     */
+    void replayCheck(Path replay) throws IOException {
+        Path damaged = work.resolve("damaged.replay");
+        Files.writeString(damaged, Files.readString(replay).replaceFirst("\nseed (-?[0-9]+)", "\nseed 1$1"));
+        Path profile = work.resolve("profile.xml");
+        check(nativeSetPaths(resources.toString(), profile.toString()), "the content is readable");
+        check(!nativeSetReplay(null, damaged.toString()), "a damaged replay is refused");
+        check(field("error").contains("damaged.replay"), "the error names the replay: " + field("error"));
+        check(nativeSetReplay(null, replay.toString()), "the replay is taken");
+        startWithPaths();
+        check("checking".equals(field("replay")), "the summary says a replay is checked");
+        for (int chunk = 0; number("replayCode") == -1; ++chunk) {
+            check(chunk < 400, "the replay ends within 240 000 steps");
+            nativeTouchDown(0, px(100 + chunk % 300), py(300));
+            nativeTouchUp(0, px(100 + chunk % 300), py(300));
+            steps(600);
+        }
+        check(number("replayCode") == 0, "the replay ended as recorded, at step " + field("replayFrames"));
+        System.out.printf("replay %s checked: %d steps%n", replay.getFileName(), (long) number("replayFrames"));
+        nativeShutdown();
+        check(number("replayCode") == 0, "the verdict holds after shutdown");
+        check(!Files.exists(profile), "the host's profile is left alone");
     }
 
     void pauseResume() throws InterruptedException {
