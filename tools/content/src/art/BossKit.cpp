@@ -583,11 +583,11 @@ Image broken(const Image& whole, const std::vector<Breach>& breaches, unsigned s
     cairo_push_group(cr);
     for (const Bite& b : bites) {
         Scatter edge(b.seed);
-        jagged(cr, edge, b.x, b.y, b.r * 1.5, 9, 0.7, 1.2);
+        jagged(cr, edge, b.x, b.y, b.r * 1.28, 11, 0.5, 1.3);
         setColor(cr, hex(0x0A0604, 0.9));
         cairo_fill(cr);
         Scatter hot(b.seed);
-        jagged(cr, hot, b.x, b.y, b.r * 1.1, 9, 0.7, 1.2);
+        jagged(cr, hot, b.x, b.y, b.r * 1.08, 11, 0.5, 1.3);
         setColor(cr, hex(0xE0601A, 0.6));
         cairo_fill(cr);
     }
@@ -597,7 +597,7 @@ Image broken(const Image& whole, const std::vector<Breach>& breaches, unsigned s
     setColor(cr, hex(0x000000));
     for (const Bite& b : bites) {
         Scatter edge(b.seed);
-        jagged(cr, edge, b.x, b.y, b.r, 9, 0.7, 1.2);
+        jagged(cr, edge, b.x, b.y, b.r, 11, 0.5, 1.3);
         cairo_fill(cr);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
