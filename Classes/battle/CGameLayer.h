@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Layer.h"
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 
 namespace vx {
 class MenuItem;

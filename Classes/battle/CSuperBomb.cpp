@@ -7,8 +7,8 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/FrameAnimation.h"
-#include "projectiles/HitTargets.h"
+#include "battlekit/FrameAnimation.h"
+#include "battlekit/HitTargets.h"
 
 namespace {
 

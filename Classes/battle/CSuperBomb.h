@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Node.h"
 
 namespace vx {

@@ -1,16 +1,17 @@
-#include "projectiles/HitTargets.h"
+#include "battlekit/HitTargets.h"
 
 #include "bosses/BossDispatch.h"
 #include "bosses/CDrone.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/CArmySprite.h"
 #include "enemies/CEnemySprite.h"
 #include "enemies/CHelicopterSprite.h"
 #include "engine/Node.h"
 
-// The hit table: how bullets and the super bomb reach each kind of target. Its declarations live
-// with the bullets (projectiles/HitTargets.h); the definitions live here, above every target class.
+// The hit table: how bullets and the super bomb reach each kind of target. Declared in the battle
+// kit (battlekit/HitTargets.h), below the entities that use it; defined here, above every target
+// class it names.
 
 namespace {
 

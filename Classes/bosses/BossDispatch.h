@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/GameTypes.h"
-#include "projectiles/HitTargets.h"
+#include "battlekit/HitTargets.h"
 
 namespace vx {
 class Node;

@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/Heading.h"
+#include "battlekit/Heading.h"
 
 namespace {
 

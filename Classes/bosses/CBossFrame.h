@@ -6,10 +6,10 @@
 
 #include "bosses/BossLayout.h"
 #include "bosses/BossParts.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
-#include "projectiles/HitFlash.h"
+#include "battlekit/HitFlash.h"
 
 namespace vx {
 class FrameCache;

@@ -2,7 +2,7 @@
 
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "projectiles/CBullet.h"

@@ -6,11 +6,11 @@
 #include "bosses/BossParts.h"
 #include "bosses/BossVolleys.h"
 #include "bosses/ExplosionChain.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "bosses/BossVolleys.h"
 #include "bosses/CBossFrame.h"
 #include "bosses/ExplosionChain.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/Heading.h"
+#include "battlekit/Heading.h"
 
 namespace {
 

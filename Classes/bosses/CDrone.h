@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
-#include "projectiles/HitFlash.h"
+#include "battlekit/HitFlash.h"
 
 namespace vx {
 class FrameCache;

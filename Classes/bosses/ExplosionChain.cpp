@@ -5,7 +5,7 @@
 
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 namespace {
 constexpr float kMoveTime = 0.1f;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Geometry.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/EnemySight.h"
 #include "engine/Actions.h"

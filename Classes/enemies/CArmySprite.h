@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "projectiles/HitFlash.h"
+#include "battlekit/HitFlash.h"
 
 // A ground unit (a tank) on the scrolling map: it rolls down the screen with the ground, turns its
 // turret to the player's plane, fires in bursts, flashes when hit, explodes and leaves a wreck that

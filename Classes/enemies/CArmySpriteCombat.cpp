@@ -1,12 +1,12 @@
 #include "app/Music.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/CArmySprite.h"
 #include "enemies/EnemySight.h"
 #include "enemies/KillRewards.h"
 #include "engine/Actions.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 // The unit's weapons, damage and death.
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
-#include "projectiles/HitFlash.h"
+#include "battlekit/HitFlash.h"
 #include "enemies/GroundShadow.h"
 
 // Every enemy aeroplane except the helicopters: the four small fighters, the mine layer, the gunship

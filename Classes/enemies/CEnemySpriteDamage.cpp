@@ -4,7 +4,7 @@
 #include "enemies/KillRewards.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 // Damage, the hit flash and the death sequence: score, counts, popups, explosion, item drop.
 

@@ -1,5 +1,5 @@
 #include "app/Music.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "enemies/CEnemySprite.h"
 #include "enemies/EnemySight.h"
 #include "engine/Random.h"

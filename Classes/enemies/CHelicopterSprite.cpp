@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/EnemySight.h"
 #include "engine/Actions.h"

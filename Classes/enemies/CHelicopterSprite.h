@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
-#include "projectiles/HitFlash.h"
+#include "battlekit/HitFlash.h"
 #include "enemies/GroundShadow.h"
 
 // The helicopter gunship: drops into the screen, turns to face the player's plane and fires a few

@@ -1,5 +1,5 @@
 #include "app/Music.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "enemies/CHelicopterSprite.h"
 #include "enemies/EnemySight.h"
@@ -7,7 +7,7 @@
 #include "engine/Actions.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 // The helicopter's weapons, its ramming test, damage and death.
 

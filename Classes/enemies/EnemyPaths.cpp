@@ -4,7 +4,7 @@
 #include "enemies/CEnemySprite.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 // The twenty entry paths. A straight path is one move; a circling path keeps the node at its start
 // and turns it about an anchor outside the picture, so the plane flies an arc around the start.

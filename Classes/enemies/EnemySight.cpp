@@ -2,8 +2,8 @@
 
 #include "engine/Node.h"
 #include "player/CPlayerSprite.h"
-#include "projectiles/BattleIndex.h"
-#include "projectiles/Heading.h"
+#include "battlekit/BattleIndex.h"
+#include "battlekit/Heading.h"
 
 namespace {
 constexpr float kPointingDown = 180.0f;

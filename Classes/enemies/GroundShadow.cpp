@@ -1,6 +1,6 @@
 #include "enemies/GroundShadow.h"
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Node.h"
 
 void createShadow(GroundShadow& shadow, const vx::Node& unit, const char* picture, float offset) {

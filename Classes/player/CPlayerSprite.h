@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Node.h"
 #include "player/PlayerGun.h"
 #include "player/PlayerPowerUps.h"
-#include "projectiles/HitFlash.h"
+#include "battlekit/HitFlash.h"
 
 namespace vx {
 class Sprite;

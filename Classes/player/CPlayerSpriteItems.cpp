@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"

@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "app/Music.h"
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
 #include "player/PlayerGun.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 // The main gun: bursts of volleys whose pattern depends on the plane and its power level
 // (player/GunPatterns.cpp), each followed by the fire sound and a fresh muzzle flash.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/PictureLanguage.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Sprite.h"
 

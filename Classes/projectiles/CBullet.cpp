@@ -7,8 +7,8 @@
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Random.h"
-#include "projectiles/FrameAnimation.h"
-#include "projectiles/Heading.h"
+#include "battlekit/FrameAnimation.h"
+#include "battlekit/Heading.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
 #include "player/CPlayerSprite.h"
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/FrameAnimation.h"
-#include "projectiles/HitTargets.h"
+#include "battlekit/FrameAnimation.h"
+#include "battlekit/HitTargets.h"
 
 // The hit test of a bullet against the battle layer's children, the shield's reflection and the
 // shooting down of enemy rockets. Runs every frame for every bullet: no allocation.

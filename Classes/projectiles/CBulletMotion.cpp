@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "player/CPlayerSprite.h"
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/Heading.h"
-#include "projectiles/HitTargets.h"
+#include "battlekit/Heading.h"
+#include "battlekit/HitTargets.h"
 
 // Motion and homing of a bullet; runs every frame for every bullet, so nothing here allocates.
 

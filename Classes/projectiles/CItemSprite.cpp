@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/Music.h"
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CAssess.h"
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 namespace {
 

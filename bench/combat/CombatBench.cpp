@@ -16,7 +16,7 @@
 
 #include "CountingAllocator.h"
 #include "app/AtlasList.h"
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"

@@ -5,7 +5,7 @@
 #include "enemies/CEnemySprite.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/Heading.h"
+#include "battlekit/Heading.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 #include "data/CGlobalData.h"
 #include "engine/Audio.h"
 #include "engine/Layer.h"

@@ -5,7 +5,7 @@
 #include "player/CPlayerSprite.h"
 #include "player/PlayerGun.h"
 #include "projectiles/CBullet.h"
-#include "projectiles/Heading.h"
+#include "battlekit/Heading.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Menu.h"
 #include "projectiles/CBullet.h"
 #include "projectiles/CItemSprite.h"
-#include "projectiles/HitTargets.h"
+#include "battlekit/HitTargets.h"
 #include "player/CPlayerSprite.h"
 
 namespace pilot {

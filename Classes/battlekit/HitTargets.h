@@ -26,9 +26,11 @@ constexpr HitOps hitOpsByCurBoundbox() {
             [](vx::Node* n, int damage) { static_cast<T*>(n)->underAttack(damage); }};
 }
 
-// The targets of the player's bullets found by entity tag: air enemies (10000), ground units
-// (11000), helicopters (13000) and drones (14000). Null for a tag that is not a target. Bosses
-// (12000) go through bossHitOps (bosses/BossDispatch.h).
+// The table itself is defined in battle/HitTable.cpp, the one place that sees every target class.
+
+// The targets of the player's bullets found by entity tag: air enemies, ground units, helicopters
+// and drones. Null for a tag that is not a target. Bosses go through bossHitOps
+// (bosses/BossDispatch.h).
 const HitOps* hitOpsForTag(int tag);
 
 // The boss of level `levelID`: that level's boss, or in the endless level the one drawn for this

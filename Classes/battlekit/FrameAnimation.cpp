@@ -1,4 +1,4 @@
-#include "projectiles/FrameAnimation.h"
+#include "battlekit/FrameAnimation.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "projectiles/BattleIndex.h"
+#include "battlekit/BattleIndex.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data/BattleRoster.h"
+#include "battlekit/BattleRoster.h"
 #include "projectiles/CBullet.h"
 
 BattleIndex::BattleIndex(vx::Node& layer) : layer_(layer) {

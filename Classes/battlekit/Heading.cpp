@@ -1,4 +1,4 @@
-#include "projectiles/Heading.h"
+#include "battlekit/Heading.h"
 
 #include <cmath>
 
