@@ -13,7 +13,6 @@
 namespace {
 
 constexpr vx::Vec2 kPlanePlace{240.0f, 300.0f};
-constexpr int kGunDamage = 5;  // the plane's attack with no upgrades
 
 std::map<ITEM_KINDS, int> kindsOf(const std::vector<CItemSprite*>& items) {
     std::map<ITEM_KINDS, int> counts;

@@ -27,8 +27,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatchesLibc,
                          vxtest::PrintedName());
 
 TEST(Random, UnseededStreamMatchesLibcToo) {
-    // A fresh process, so neither generator has been seeded by another test.
+    // A fresh process, so neither generator has been seeded by another test. Emulated, the program
+    // cannot exec itself: the fork of a case that runs alone (as ctest runs each) is as fresh.
+#ifdef VX_TEST_UNDER_EMULATOR
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     EXPECT_EXIT(
         {
             bool same = true;
