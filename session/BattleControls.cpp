@@ -29,5 +29,5 @@ std::optional<SteeringTarget> steeringTarget() {
 vx::Vec2 fingerForPlaneAt(vx::Vec2 planeAt) {
     const vx::Size screen = vx::Director::shared().getVisibleSize();
     return {std::clamp(planeAt.x, 0.0f, screen.width),
-            std::clamp(planeAt.y - CGameLayer::kFingerOffset, 0.0f, screen.height - CGameLayer::kHudStripHeight - 1.0f)};
+            std::clamp(planeAt.y - CGameLayer::kFingerOffset, 0.0f, screen.height - battle_roster::kHudStripHeight - 1.0f)};
 }

@@ -71,7 +71,6 @@ class CGameLayer : public vx::Layer {
         kStateFinished = 8,
     };
 
-    static constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // touches up there do not steer
     static constexpr float kFingerOffset = 75.0f;  // the plane flies this far above the finger
     static constexpr float kDoubleTapTime = 0.5f;
 

@@ -26,7 +26,7 @@ void CGameLayer::onTouchMoved(const vx::Touch& touch) {
 
 void CGameLayer::steerTowards(const vx::Vec2& location) {
     // The top strip is the HUD's; the plane flies a little above the finger so it stays visible.
-    if (player && location.y < winSize.height - kHudStripHeight) {
+    if (player && location.y < winSize.height - battle_roster::kHudStripHeight) {
         player->setTargetPoint(touchTarget(location));
     }
 }
@@ -37,7 +37,7 @@ vx::Vec2 CGameLayer::touchTarget(const vx::Vec2& location) const {
     const float halfWidth = body.width * 0.5f, halfHeight = body.height * 0.5f;
     return {
         std::clamp(location.x, halfWidth, winSize.width - halfWidth),
-        std::clamp(location.y + kFingerOffset, halfHeight, winSize.height - kHudStripHeight - halfHeight)};
+        std::clamp(location.y + kFingerOffset, halfHeight, winSize.height - battle_roster::kHudStripHeight - halfHeight)};
 }
 
 void CGameLayer::onAcceleration(const vx::Acceleration& reading) {

@@ -50,7 +50,7 @@ vx::Sprite* cloudSprite(int number) {
 
 void CGameLayer::buildMap() {
     int mapNumber = (std::max(levelData.levelID, 1) - 1) % kMapCount + 1;
-    if (levelData.levelID == CGlobalData::kEndlessLevelID)
+    if (levelData.levelID == battle_roster::kEndlessLevel)
         mapNumber = vx::Random::below(kMapCount) % kMapCount + 1;
     char name[32];
     std::snprintf(name, sizeof name, "%s%02d.png", "LevelMap", mapNumber);

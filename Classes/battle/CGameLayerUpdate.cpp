@@ -93,7 +93,7 @@ void CGameLayer::gameUpdate(float dt) {
 void CGameLayer::bringBossIfDue() {
     if (!(battleClock > levelData.bossTime)) return;
     int bossKind = levelData.levelID;
-    if (levelData.levelID == CGlobalData::kEndlessLevelID) {
+    if (levelData.levelID == battle_roster::kEndlessLevel) {
         bossKind = 2 + vx::Random::below(6);
         CGlobalData::getSingleton()->setEndlessBossID(bossKind);
     }

@@ -13,7 +13,6 @@ class Sprite;
 // size, so against a boss it tests its position as a point.
 class CSuperBomb : public vx::Node {
   public:
-    static constexpr int kDepth = battle_depth::kSuperBomb;
     static constexpr int kDamage = 1000;
 
     static CSuperBomb* createSuperBomb();

@@ -22,7 +22,7 @@ constexpr HitOps kDroneOps = hitOpsByCurBoundbox<CDrone>();
 
 }  // namespace
 
-// Drones (14000) are hit on their getCurBoundbox.
+// Drones are hit on their getCurBoundbox.
 const HitOps* hitOpsForTag(int tag) {
     switch (tag) {
         case battle_tag::kAirEnemy:
@@ -36,10 +36,6 @@ const HitOps* hitOpsForTag(int tag) {
         default:
             return nullptr;
     }
-}
-
-bool fillsBombGauge(int tag) {
-    return battle_tag::isUnit(tag);
 }
 
 int levelBossNumber(int levelID) {

@@ -24,7 +24,7 @@ class BattleIndex final : public vx::ChildObserver {
     // The index of the layer, or null when it has none.
     static BattleIndex* of(const vx::Node* layer);
 
-    // The children with this tag in child order, for 20000, 12000 and 14000; null for other tags.
+    // The children with this tag in child order, for the player, bosses and drones; null for other tags.
     const std::vector<vx::Node*>* tagged(int tag) const;
     // Air enemies, ground units and helicopters, in child order.
     const std::vector<vx::Node*>& homingTargets() const { return homingTargets_; }

@@ -2,8 +2,8 @@
 
 // Who is who among the battle layer's children: every entity's tag and depth, the depths shots are
 // added at, the endless level's number and the HUD strip's height. Written once here, below every
-// entity, so none of them has to look up to the battle layer for a number; each entity class keeps
-// its own name for its row (kEntityTag, kDepth) as an alias.
+// entity, so none of them has to look up to the battle layer for a number. Every place names the
+// row here; no entity keeps a name of its own for it.
 
 // Depths of the battle layer's children; higher is drawn over lower.
 namespace battle_depth {

@@ -38,6 +38,3 @@ const HitOps* hitOpsForTag(int tag);
 int levelBossNumber(int levelID);
 const HitOps* levelBossHitOps(int levelID);
 
-// Whether a hit on a child of this tag fills the super-bomb gauge (air enemies, ground units,
-// helicopters; not bosses or drones).
-bool fillsBombGauge(int tag);

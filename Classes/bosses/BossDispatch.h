@@ -11,7 +11,7 @@ class Node;
 // reach the level's boss without knowing its class (the battle's spawner, the bullets' hit test, the
 // super bomb) goes through here, so a new boss class is wired in by one row of its table.
 
-// A new boss of that number, tag 12000, for the battle layer to add at depth 34; null for a number
+// A new boss of that number, tagged battle_tag::kBoss, for the battle layer to add at battle_depth::kBoss; null for a number
 // that has no boss class.
 vx::Node* createBossOfKind(int bossNumber);
 

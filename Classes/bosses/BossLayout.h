@@ -3,10 +3,12 @@
 #include <initializer_list>
 #include <span>
 
+#include "battlekit/BattleRoster.h"
+
 // Where each boss puts its parts and what each of its stages takes: one table of parts and one of
 // stages per boss. The boss classes build themselves from them, the content generator draws the
 // assembled machines from them and the tests walk them. Plain data only: the generator includes
-// this header without the engine.
+// this header without the engine. A boss's base picture sits at the boss's own depth.
 
 // What a part's x and y are fractions of.
 enum class PartFrame {
@@ -49,13 +51,10 @@ struct BossLayout {
 
 namespace boss_layout {
 
-// The depth of a boss node among the battle layer's children, which its base shares.
-inline constexpr int kBaseZ = 34;
-
 // Boss two's pods start on top of each other under the fuselage and spread during the entry; the
 // table holds where they start.
 inline constexpr BossPart kTwoParts[] = {
-    {"Boss02_Base.png", nullptr, 0.5f, 0.5f, kBaseZ},
+    {"Boss02_Base.png", nullptr, 0.5f, 0.5f, battle_depth::kBoss},
     {"Boss02_Propeller.png", nullptr, 0.5f, 0.387f, 0, 0.5f, 0.5f, PartFrame::kOnBase},
     {"Boss02_WL02_01.png", "Boss02_WL02_02.png", 0.5f, 0.271f, 33, 0.5f, 0.5f, PartFrame::kBase},
     {"Boss02_WR02_01.png", "Boss02_WR02_02.png", 0.5f, 0.271f, 33, 0.5f, 0.5f, PartFrame::kBase},
@@ -68,7 +67,7 @@ inline constexpr BossStage kTwoStages[] = {
 };
 
 inline constexpr BossPart kThreeParts[] = {
-    {"Boss03_Base.png", nullptr, 0.5f, 0.5f, kBaseZ},
+    {"Boss03_Base.png", nullptr, 0.5f, 0.5f, battle_depth::kBoss},
     {"Boss03_Body01_01.png", "Boss03_Body01_02.png", 0.5f, 0.627f},
     {"Boss03_Body02_01.png", "Boss03_Body02_02.png", 0.22f, 0.66f},
     {"Boss03_Body03_01.png", "Boss03_Body03_02.png", 0.78f, 0.66f},
@@ -81,7 +80,7 @@ inline constexpr BossStage kThreeStages[] = {
 };
 
 inline constexpr BossPart kFourParts[] = {
-    {"Boss04_Base.png", nullptr, 0.5f, 0.5f, kBaseZ},
+    {"Boss04_Base.png", nullptr, 0.5f, 0.5f, battle_depth::kBoss},
     {"Boss04_Body01_01.png", "Boss04_Body01_02.png", 0.5f, 0.703f},
     {"Boss04_Body02_01.png", "Boss04_Body02_02.png", 0.5f, 0.203f},
     {"Boss04_Body03_01.png", "Boss04_Body03_02.png", 0.094f, 0.6f},  // left turret
@@ -110,7 +109,7 @@ inline constexpr BossStage kFiveStages[] = {
 };
 
 inline constexpr BossPart kSixParts[] = {
-    {"Boss06_Base.png", nullptr, 0.5f, 0.5f, kBaseZ},
+    {"Boss06_Base.png", nullptr, 0.5f, 0.5f, battle_depth::kBoss},
     {"Boss06_Body01_01.png", "Boss06_Body01_02.png", 0.5f, 0.0f, 0, 0.5f, 0.5f, PartFrame::kOnLowerEdge},
     {"Boss06_Body02_01.png", "Boss06_Body02_02.png", 0.195f, 0.633f},
     {"Boss06_Body03_01.png", "Boss06_Body03_02.png", 0.805f, 0.633f},

@@ -7,7 +7,7 @@ namespace vx {
 class Node;
 }
 
-// Shot shapes several bosses fire. Every shot is an enemy bullet (tag 30000) added to `layer`.
+// Shot shapes several bosses fire. Every shot is an enemy bullet (battle_tag::kEnemyBullet) added to `layer`.
 
 // Shot i (0 to 7) of the even eight-way fan from down-left to down-right.
 vx::Vec2 fanDirection(int i);

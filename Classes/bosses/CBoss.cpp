@@ -22,7 +22,7 @@ CBoss* CBoss::createBoss(BOSS_KINDS kind) {
     CBoss* boss = vx::create<CBoss>();
     if (!boss) return nullptr;
     boss->createSprite(kind);
-    boss->setTag(kEntityTag);
+    boss->setTag(battle_tag::kBoss);
     boss->bossKind = kind;
     return boss;
 }
@@ -95,7 +95,7 @@ void CBoss::launchCommando() {
     vx::Node* layer = getParent();
     if (!layer) return;
     if (CEnemySprite* fighter = CEnemySprite::createEnemy(kind, data, WEAPON_FAN))
-        layer->addChild(fighter, CEnemySprite::kDepth);
+        layer->addChild(fighter, battle_depth::kAirUnit);
     CGlobalData::getSingleton()->addAirScore(kind);
 }
 

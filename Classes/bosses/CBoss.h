@@ -6,7 +6,7 @@
 
 // Boss one: no body, an ambush of 23 fighters launched one per second from 4 s after its creation;
 // 5 s after the last launch the level is clear, whether or not the fighters were shot down. It takes
-// no hits and has no hit box. Tag 12000, depth 34.
+// no hits and has no hit box. Its roster row: battle_tag::kBoss at battle_depth::kBoss.
 class CBoss : public vx::Node {
   public:
     enum State : int {
@@ -16,8 +16,6 @@ class CBoss : public vx::Node {
         kDone = 9,
     };
 
-    static constexpr int kEntityTag = battle_tag::kBoss;
-    static constexpr int kDepth = battle_depth::kBoss;
     static constexpr int kCommandos = 23;
 
     static CBoss* createBoss(BOSS_KINDS kind);

@@ -39,7 +39,7 @@ void CBossFour::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    assemble(kLayout, kDepth);
+    assemble(kLayout, battle_depth::kBoss);
     ringTimer = 0.0f;
     // From below the bottom-right corner across the screen, out at the top and back down.
     setPosition(W, -h);

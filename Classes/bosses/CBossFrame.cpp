@@ -123,7 +123,7 @@ void CBossFrame::launchEscort() {
     vx::Node* layer = getParent();
     if (!layer) return;
     if (CEnemySprite* fighter = CEnemySprite::createEnemy(data.kind, data, WEAPON_SINGLE_SHOT))
-        layer->addChild(fighter, CEnemySprite::kDepth);
+        layer->addChild(fighter, battle_depth::kAirUnit);
     CGlobalData::getSingleton()->addAirScore(data.kind);
 }
 
@@ -175,7 +175,7 @@ vx::Rect CBossFrame::getCurBoundbox() const {
 void CBossFrame::aimAtPlayer(vx::Node* gun, vx::Vec2 pivot, float seconds) const {
     vx::Node* layer = getParent();
     if (!layer || !gun) return;
-    vx::Node* plane = layer->getChildByTag(CPlayerSprite::kEntityTag);
+    vx::Node* plane = layer->getChildByTag(battle_tag::kPlayer);
     if (!plane) return;
     const float aim = heading::of(plane->getPosition() - pivot);
     // A gun picture at rotation 0 points straight down.

@@ -20,7 +20,7 @@ class Sprite;
 // fighters every 3 s, the explosion chain, the hit rectangle of the current part, aiming and firing.
 // Each boss derives from it, configures it (its flashing pictures, its stage hit points) and keeps
 // its own stages, weapons and differences: it schedules its own bossUpdate, which runs its weapons
-// and then frameUpkeep(), and has its own isCheck, underAttack and bossCallback. Tag 12000, depth 34.
+// and then frameUpkeep(), and has its own isCheck, underAttack and bossCallback. Its roster row: battle_tag::kBoss at battle_depth::kBoss.
 class CBossFrame : public vx::Node {
   public:
     // The fight state; one numbering for all bosses, each uses some of the values.
@@ -42,8 +42,6 @@ class CBossFrame : public vx::Node {
         kStatusRemoved = 9,
     };
 
-    static constexpr int kEntityTag = battle_tag::kBoss;
-    static constexpr int kDepth = battle_depth::kBoss;
     static constexpr float kEscortInterval = 3.0f;
     static constexpr int kExplosionPlays = 11;
     static constexpr float kRemoveDelay = 1.0f;
@@ -107,7 +105,7 @@ class CBossFrame : public vx::Node {
     // Turns `gun` in `seconds` so that its downward-pointing picture faces the player's plane seen
     // from `pivot`; leaves it alone when there is no plane.
     void aimAtPlayer(vx::Node* gun, vx::Vec2 pivot, float seconds) const;
-    // One enemy shot (tag 30000) of `kind` at `position`, added to the battle layer at `depth`.
+    // One enemy shot (battle_tag::kEnemyBullet) of `kind` at `position`, added to the battle layer at `depth`.
     void fireShot(BULLET_KINDS kind, float speed, vx::Vec2 direction, int damage, vx::Vec2 position,
                   int depth) const;
     // (0, 1) turned by `degrees`, positive counter-clockwise (so -k turns clockwise).

@@ -45,7 +45,7 @@ void CBossSeven::onEnter() {
         drones[static_cast<std::size_t>(i)] = drone;
         if (!drone) continue;
         drone->setPosition(getPosition() + droneOffset(i));
-        layer->addChild(drone, CDrone::kDepth);
+        layer->addChild(drone, battle_depth::kBoss);
         drone->runAction(
             vx::sequence(vx::delay(3.0f), vx::moveTo(2.5f, rest + droneOffset(i)), vx::delay(3.0f)));
     }

@@ -39,7 +39,7 @@ void CBossSix::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    assemble(kLayout, kDepth);
+    assemble(kLayout, battle_depth::kBoss);
     hitStrip = addEffectSprite(this, {w * 0.5f, h * 0.385f}, 0);
     hitStrip->setContentSize(kStripSize);
     ringTimer = 0.0f;

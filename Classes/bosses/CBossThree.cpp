@@ -38,7 +38,7 @@ void CBossThree::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    assemble(kLayout, kDepth);
+    assemble(kLayout, battle_depth::kBoss);
     // From below the bottom-left corner across the whole screen, out at the top and back down.
     setPosition(0.0f, -h);
     setScale(1.5f);

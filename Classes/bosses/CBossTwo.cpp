@@ -66,7 +66,7 @@ void CBossTwo::onEnter() {
     const float W = winSize.width;
     const float H = winSize.height;
 
-    assemble(kLayout, kDepth);
+    assemble(kLayout, battle_depth::kBoss);
     const float bh = baseSprite->getContentSize().height;
     parts[kPropeller]->runAction(vx::repeatForever(vx::rotateBy(kPropellerTurnTime, 360.0f)));
     // The pods start on top of each other under the fuselage and spread during the entry.
@@ -150,7 +150,7 @@ void CBossTwo::stage1Fire() {
     vx::Node* layer = getParent();
     if (!layer) return;
     vx::Vec2 target;
-    if (const vx::Node* plane = layer->getChildByTag(CPlayerSprite::kEntityTag))
+    if (const vx::Node* plane = layer->getChildByTag(battle_tag::kPlayer))
         target = plane->getPosition();
     const std::pair<vx::Sprite*, vx::Vec2> muzzles[] = {{leftPod.get(), kLeftMuzzle},
                                                         {rightPod.get(), kRightMuzzle}};

@@ -38,7 +38,7 @@ CDrone* CDrone::createDrone() {
     CDrone* drone = vx::create<CDrone>();
     if (!drone) return nullptr;
     drone->createSprite();
-    drone->setTag(kEntityTag);
+    drone->setTag(battle_tag::kDrone);
     return drone;
 }
 
@@ -53,9 +53,9 @@ void CDrone::onEnter() {
     setAnchorPoint(kPivot);
     setContentSize(kSize);
     baseSprite = addBossPart(this, boss_layout::kDronePicture,
-                             {kSize.width * kPivot.x, kSize.height * kPivot.y}, CBossFrame::kDepth);
+                             {kSize.width * kPivot.x, kSize.height * kPivot.y}, battle_depth::kBoss);
     baseSprite->setAnchorPoint(kPivot);
-    effectSprite = addEffectSprite(this, {kSize.width * 0.5f, kSize.height * 0.5f}, CBossFrame::kDepth);
+    effectSprite = addEffectSprite(this, {kSize.width * 0.5f, kSize.height * 0.5f}, battle_depth::kBoss);
     hp = CBossFrame::stageHitPoints(kHitPoints, kEndlessBase);
     flash = HitFlash{};
     flash.saved = baseSprite->getColor();
@@ -81,7 +81,7 @@ void CDrone::droneCallback() {
 // The whole drone turns about its own position; it stays as it is when there is no plane.
 void CDrone::lockTarget() {
     vx::Node* layer = getParent();
-    const vx::Node* plane = layer ? layer->getChildByTag(CPlayerSprite::kEntityTag) : nullptr;
+    const vx::Node* plane = layer ? layer->getChildByTag(battle_tag::kPlayer) : nullptr;
     if (!plane) return;
     // The picture at rotation 0 points straight down.
     runAction(vx::rotateTo(kAimTime, heading::of(plane->getPosition() - getPosition()) + 180.0f));

@@ -12,7 +12,7 @@ class Sprite;
 
 // One of boss seven's five drones: a gun turret of the battle layer that becomes active 6.5 s after
 // it is made, then turns towards the player's plane and fires a twin shot every second until it is
-// destroyed. The wreck stays, turned as it was, until the boss removes it. Tag 14000, depth 34.
+// destroyed. The wreck stays, turned as it was, until the boss removes it. Its roster row: battle_tag::kDrone at battle_depth::kBoss.
 class CDrone : public vx::Node {
   public:
     enum State : int {
@@ -22,8 +22,6 @@ class CDrone : public vx::Node {
         kDestroyed = 3,
     };
 
-    static constexpr int kEntityTag = battle_tag::kDrone;
-    static constexpr int kDepth = battle_depth::kBoss;
 
     static CDrone* createDrone();
 

@@ -14,7 +14,7 @@ class FramedBoss : public CBossFrame {
         Boss* boss = vx::create<Boss>();
         if (!boss) return nullptr;
         boss->createSprite();
-        boss->setTag(kEntityTag);
+        boss->setTag(battle_tag::kBoss);
         return boss;
     }
 

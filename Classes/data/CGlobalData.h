@@ -20,7 +20,6 @@ class CGlobalData {
     static constexpr int kPlaneCount = 6;
     static constexpr int kLevelCount = 8;  // 1 to 7 the campaign, 8 the endless level
     static constexpr int kCampaignLevelCount = 7;
-    static constexpr int kEndlessLevelID = battle_roster::kEndlessLevel;
     static constexpr int kAirKindCount = 8;    // mines are counted nowhere
     static constexpr int kArmyGroupCount = 4;  // ground kinds share a counter in pairs
     static constexpr int kMaxLife = 9;

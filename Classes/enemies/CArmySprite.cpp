@@ -27,7 +27,6 @@ constexpr int kMaxCoverFrames = 32;
 constexpr float kCoverFrameTime = 0.2f;
 constexpr double kVariantChance = 0.5;  // ARMY_TANK_1 shows the variant pictures above it
 constexpr float kBurstPause = 2.0f;     // silence before each burst
-constexpr float kHudStripHeight = battle_roster::kHudStripHeight;  // a unit under the HUD strip cannot be hit
 
 const vx::Vec2 kCentre{CArmySprite::kWidth * 0.5f, CArmySprite::kHeight * 0.5f};
 
@@ -71,7 +70,7 @@ CArmySprite* CArmySprite::createArmy(ARMY_KINDS kind, LAND_DATA data) {
     unit->landData = data;
     unit->createSprite(kind);
     if (!unit->isBuilt()) return nullptr;  // the pool frees it at the end of the frame
-    unit->setTag(kEntityTag);
+    unit->setTag(battle_tag::kGroundUnit);
     return unit;
 }
 
@@ -139,7 +138,7 @@ void CArmySprite::openCapCall() {
 }
 
 bool CArmySprite::isInScene() const {
-    return isInPlayArea(*this, winSize, kHudStripHeight);
+    return isInPlayArea(*this, winSize, battle_roster::kHudStripHeight);
 }
 
 // At or below the line where the whole unit has left the bottom of the screen.

@@ -9,7 +9,7 @@
 // A ground unit (a tank) on the scrolling map: it rolls down the screen with the ground, turns its
 // turret to the player's plane, fires in bursts, flashes when hit, explodes and leaves a wreck that
 // rolls on until it is off the screen. Two kinds start under a cover that opens first. Ground units
-// never touch the plane. Tag 11000; depth 11.
+// never touch the plane. Its roster row: battle_tag::kGroundUnit at battle_depth::kGroundUnit.
 // Split by concern: building, cover and the frame (CArmySprite.cpp), weapons, damage and death
 // (CArmySpriteCombat.cpp).
 class CArmySprite : public vx::Node {
@@ -22,8 +22,6 @@ class CArmySprite : public vx::Node {
         kWreck = 4,  // or below the screen; removed once past the bottom
     };
 
-    static constexpr int kEntityTag = battle_tag::kGroundUnit;
-    static constexpr int kDepth = battle_depth::kGroundUnit;
     static constexpr float kWidth = 98.0f;
     static constexpr float kHeight = 176.0f;
 

@@ -26,7 +26,7 @@ CEnemySprite* CEnemySprite::createEnemy(ENEMY_KINDS kind, FLY_DATA data, ENEMY_W
     enemy->weapon = weapon;
     enemy->flyData = data;
     enemy->createSprite(kind);
-    enemy->setTag(kEntityTag);
+    enemy->setTag(battle_tag::kAirEnemy);
     return enemy;
 }
 

@@ -13,7 +13,8 @@
 // Every enemy aeroplane except the helicopters: the four small fighters, the mine layer, the gunship
 // and the floating mine. It flies one of twenty scripted paths, fires by its weapon, rams the
 // player's plane, flashes when hit, explodes, pays its score, shows two popups and may drop an item.
-// Tag 10000; depth 31 (a laid mine 30).
+// Its roster row: battle_tag::kAirEnemy at battle_depth::kAirUnit (a laid mine at
+// battle_depth::kMine).
 // Split by concern: building and paths (CEnemySprite.cpp, EnemyPaths.cpp), weapons and ramming
 // (CEnemySpriteWeapons.cpp), damage and death (CEnemySpriteDamage.cpp).
 class CEnemySprite : public vx::Node {
@@ -25,8 +26,6 @@ class CEnemySprite : public vx::Node {
         kFinished = 3,  // removed on its next frame
     };
 
-    static constexpr int kEntityTag = battle_tag::kAirEnemy;
-    static constexpr int kDepth = battle_depth::kAirUnit;
     static constexpr int kMineDepth = battle_depth::kMine;
     static constexpr float kWidth = 84.0f;
     static constexpr float kHeight = 67.0f;

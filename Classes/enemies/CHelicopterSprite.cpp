@@ -26,8 +26,6 @@ constexpr float kClimbTime = 1.5f;
 constexpr int kLastCycle = 3;
 constexpr float kRotorTurnRate = 180.0f;  // degrees per second
 constexpr float kRotorHeight = 0.36f;     // of the body, from its bottom
-constexpr float kHudStripHeight =
-    battle_roster::kHudStripHeight;  // a helicopter under the HUD strip cannot be hit
 
 const vx::Vec2 kCentre{CHelicopterSprite::kWidth * 0.5f, CHelicopterSprite::kHeight * 0.5f};
 
@@ -39,7 +37,7 @@ CHelicopterSprite* CHelicopterSprite::createHeli(ENEMY_KINDS kind, FLY_DATA data
     heli->flyData = data;
     heli->createSprite(kind);
     if (!heli->isBuilt()) return nullptr;  // the pool frees it at the end of the frame
-    heli->setTag(kEntityTag);
+    heli->setTag(battle_tag::kHelicopter);
     return heli;
 }
 
@@ -72,7 +70,7 @@ void CHelicopterSprite::createSprite(ENEMY_KINDS kind) {
 }
 
 bool CHelicopterSprite::isInScene() const {
-    return isInPlayArea(*this, winSize, kHudStripHeight);
+    return isInPlayArea(*this, winSize, battle_roster::kHudStripHeight);
 }
 
 void CHelicopterSprite::onEnter() {

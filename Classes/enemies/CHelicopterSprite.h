@@ -10,7 +10,7 @@
 
 // The helicopter gunship: drops into the screen, turns to face the player's plane and fires a few
 // times, then turns about and flies back up and away. Touching it costs the plane dearly on every
-// frame of contact; it is never hurt by that. Tag 13000; depth 31.
+// frame of contact; it is never hurt by that. Its roster row: battle_tag::kHelicopter at battle_depth::kAirUnit.
 // Split by concern: building, flight and the frame (CHelicopterSprite.cpp), weapons, ramming and
 // damage (CHelicopterSpriteCombat.cpp).
 class CHelicopterSprite : public vx::Node {
@@ -26,8 +26,6 @@ class CHelicopterSprite : public vx::Node {
         kFinished = 7,  // removed on its next frame
     };
 
-    static constexpr int kEntityTag = battle_tag::kHelicopter;
-    static constexpr int kDepth = battle_depth::kAirUnit;
     static constexpr float kWidth = 38.0f;
     static constexpr float kHeight = 96.0f;
     static constexpr int kRamExtraDamage = 1000;

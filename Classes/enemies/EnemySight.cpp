@@ -11,7 +11,7 @@ constexpr float kPointingDown = 180.0f;
 
 vx::Node* findPlayerPlane(const vx::Node* layer) {
     vx::Node* found = nullptr;
-    forEachChildTagged(layer, CPlayerSprite::kEntityTag, [&](vx::Node* plane) {
+    forEachChildTagged(layer, battle_tag::kPlayer, [&](vx::Node* plane) {
         found = plane;
         return true;
     });
@@ -23,7 +23,7 @@ CPlayerSprite* touchingPlayerPlane(const vx::Node& unit) {
     if (!layer) return nullptr;
     const vx::Rect box = unit.boundingBox();
     CPlayerSprite* found = nullptr;
-    forEachChildTagged(layer, CPlayerSprite::kEntityTag, [&](vx::Node* child) {
+    forEachChildTagged(layer, battle_tag::kPlayer, [&](vx::Node* child) {
         auto* plane = static_cast<CPlayerSprite*>(child);
         if (plane->isDead() || !box.intersects(plane->boundingBox())) return false;
         found = plane;

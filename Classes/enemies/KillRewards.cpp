@@ -34,7 +34,7 @@ void showKillPopups(vx::Node* layer, vx::Vec2 anchor, float height, int noticeKi
     CAssess* shownNotice = CAssess::createAssess(notice);
     if (shownRemark && shownNotice) keepApart(*shownRemark, *shownNotice, height * 0.5f);
     for (CAssess* node : {shownRemark, shownNotice})
-        if (node) layer->addChild(node, CAssess::kDepth);
+        if (node) layer->addChild(node, battle_depth::kPopup);
 }
 
 void dropRewardItem(vx::Node* layer, vx::Vec2 where) {
@@ -44,6 +44,6 @@ void dropRewardItem(vx::Node* layer, vx::Vec2 where) {
     // ITEM_NONE lets the pickup choose its own kind.
     if (CItemSprite* item = CItemSprite::createItem(ITEM_NONE)) {
         item->setPosition(where);
-        layer->addChild(item, CItemSprite::kDepth);
+        layer->addChild(item, battle_depth::kItem);
     }
 }

@@ -34,7 +34,7 @@ CPlayerSprite* CPlayerSprite::createPlayer(PLAYER_KINDS kind) {
     CPlayerSprite* plane = vx::create<CPlayerSprite>();
     if (!plane) return nullptr;
     plane->createSprite(kind);
-    plane->setTag(kEntityTag);
+    plane->setTag(battle_tag::kPlayer);
     return plane;
 }
 

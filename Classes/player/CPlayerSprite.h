@@ -15,7 +15,7 @@ class Sprite;
 
 // The player's aeroplane; one object is one life. It flies in from below, follows the finger or the
 // tilt, banks by switching body frames, fires, runs its power-ups, flashes when hit, explodes and then
-// reports itself finished so the battle layer can bring the next life. Tag 20000, z-order 42.
+// reports itself finished so the battle layer can bring the next life. Its roster row: battle_tag::kPlayer at battle_depth::kPlayer.
 class CPlayerSprite : public vx::Node {
   public:
     // Life cycle of one plane.
@@ -29,8 +29,6 @@ class CPlayerSprite : public vx::Node {
         kFinished = 6,  // the battle layer removes it
     };
 
-    static constexpr int kEntityTag = battle_tag::kPlayer;
-    static constexpr int kDepth = battle_depth::kPlayer;
     // The hit box, whatever the size of the pictures.
     static constexpr float kWidth = 25.0f;
     static constexpr float kHeight = 27.5f;

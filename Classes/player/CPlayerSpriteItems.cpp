@@ -328,7 +328,7 @@ void CPlayerSprite::lostPower() {
         CItemSprite* pickup = CItemSprite::createItem(kind);
         if (!pickup) return;
         pickup->setPosition(getPosition());
-        layer->addChild(pickup, CItemSprite::kDepth);
+        layer->addChild(pickup, battle_depth::kItem);
     };
     // An entry that expired but is not purged yet falls out as ITEM_NONE: a random pickup.
     for (ITEM_KINDS item : items) drop(item);

@@ -12,7 +12,6 @@
 // sits at its point unless that would put part of it off the screen or under the HUD strip.
 class CAssess : public vx::Sprite {
   public:
-    static constexpr int kDepth = battle_depth::kPopup;
 
     static CAssess* createAssess(ASSESS_DATA data);
     ~CAssess() override;

@@ -8,7 +8,7 @@
 struct HitOps;
 
 // Every projectile of the battle, the player's and the enemies' alike. The firing code fills a
-// BULLET_DATA, creates the bullet with the owner's tag (40000 player, 30000 enemy), sets its position
+// BULLET_DATA, creates the bullet with the owner's tag (battle_tag::kPlayerBullet or kEnemyBullet), sets its position
 // and adds it to the battle layer; from then on the bullet moves, homes, hits and removes itself.
 // Split by concern: construction (CBullet.cpp), motion and homing (CBulletMotion.cpp), hits
 // (CBulletHits.cpp).

@@ -78,7 +78,7 @@ void CBullet::hitPlayerTarget(vx::Node* child) {
     }
     playerTargetOps(tag)->underAttack(child, data.damage);
     state = kFinished;
-    if (fillsBombGauge(tag)) CGlobalData::getSingleton()->addBombPercentage();
+    if (battle_tag::isUnit(tag)) CGlobalData::getSingleton()->addBombPercentage();
 }
 
 bool CBullet::hitAsEnemyBullet(vx::Node* child, const vx::Rect& box) {

@@ -20,7 +20,7 @@ constexpr float kShrinkInterval = 2.0f;
 constexpr int kShrinkSteps = 10;  // scale = (10 - steps taken) / 10
 constexpr int kRepairAmount = 10;
 constexpr int kRocketStockForRepair = 31;
-constexpr int kPlaneTag = CPlayerSprite::kEntityTag;
+constexpr int kPlaneTag = battle_tag::kPlayer;
 
 struct ItemLook {
     const char* frames;
@@ -158,7 +158,7 @@ void CItemSprite::collisionLogic() {
     ASSESS_DATA popup;
     popup.kind = lookOf(kind)->popup;
     popup.point = getPosition();
-    if (CAssess* node = CAssess::createAssess(popup)) layer->addChild(node, CAssess::kDepth);
+    if (CAssess* node = CAssess::createAssess(popup)) layer->addChild(node, battle_depth::kPopup);
     state = kFinished;
     Music::playItemEffect();
 }

@@ -16,7 +16,6 @@ class CItemSprite : public vx::Sprite {
         kFinished = 2,  // removed on its next update
     };
 
-    static constexpr int kDepth = battle_depth::kItem;
     static constexpr float kLifeTime = 10.0f;
     // Below the HUD strip at the top of the screen.
     static constexpr float kTopMargin = 60.0f;

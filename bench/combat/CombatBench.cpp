@@ -157,14 +157,14 @@ void BM_SteadyCrowdedFrame(benchmark::State& state) {
     CPlayerSprite* plane = CPlayerSprite::createPlayer(PLAYER_PLANE_1);
     plane->stopAllActions();
     plane->setPosition(240, 100);
-    field->addChild(plane, CPlayerSprite::kDepth);  // still entering: takes no hits, fires nothing
+    field->addChild(plane, battle_depth::kPlayer);  // still entering: takes no hits, fires nothing
     const int enemies = static_cast<int>(state.range(1));
     for (int i = 0; i < enemies; ++i) {
         FLY_DATA hover;
         hover.attitude = ATTITUDE_HELICOPTER;
         hover.position = {10.0f + 19.0f * static_cast<float>(i % 25),
                           600.0f + 9.0f * static_cast<float>(i / 25 % 20)};
-        field->addChild(CEnemySprite::createEnemy(ENEMY_GUNSHIP, hover, WEAPON_NONE), CEnemySprite::kDepth);
+        field->addChild(CEnemySprite::createEnemy(ENEMY_GUNSHIP, hover, WEAPON_NONE), battle_depth::kAirUnit);
     }
     BULLET_DATA rocket{BULLET_TRACK_ROCKET, 0.0f, {0.0f, -1.0f}, 10, 0.0f};
     for (int i = 0; i < 20; ++i)

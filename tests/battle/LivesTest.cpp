@@ -24,7 +24,7 @@ TEST_F(LivesTest, NewBattleStartsEmptyWithTwoLivesShown) {
     EXPECT_EQ(labelText(layer()->getHud().scoreLabel), "0000000");
     EXPECT_FALSE(layer()->getHud().holdItemIcon->isVisible());
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateBattle);
-    EXPECT_EQ(player()->getTag(), CPlayerSprite::kEntityTag);
+    EXPECT_EQ(player()->getTag(), battle_tag::kPlayer);
     EXPECT_EQ(player()->getZOrder(), battle_depth::kPlayer);
 }
 
@@ -78,7 +78,7 @@ TEST_F(LivesTest, LosingAPlaneWithLivesLeftKeepsScoreAndClockAndBringsANewPlane)
     EXPECT_EQ(layer()->getBattleState(), CGameLayer::kStateBattle);
 
     int planes = 0;
-    for (vx::Node* child : layer()->getChildren()) planes += child->getTag() == CPlayerSprite::kEntityTag;
+    for (vx::Node* child : layer()->getChildren()) planes += child->getTag() == battle_tag::kPlayer;
     EXPECT_EQ(planes, 1);
 }
 

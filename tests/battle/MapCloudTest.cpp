@@ -112,7 +112,7 @@ TEST_P(MapChoiceTest, CampaignLevelsCycleThroughFourMapsAndTheEndlessLevelDrawsO
         shown = map;
         EXPECT_TRUE(layer()->getMapTiles()[1]->isFrameDisplayed(frame));
     }
-    if (level == CGlobalData::kEndlessLevelID) {
+    if (level == battle_roster::kEndlessLevel) {
         EXPECT_GE(shown, 1);
     } else {
         EXPECT_EQ(shown, (level - 1) % 4 + 1);

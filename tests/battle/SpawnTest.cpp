@@ -156,13 +156,13 @@ TEST_P(ScriptDrawOrder, AirScriptIsDrawnBeforeTheGroundScript) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptDrawOrder,
                          ::testing::Values(ScriptDrawCase{"battle_start", 1, false},
-                                           ScriptDrawCase{"endless_refresh", CGlobalData::kEndlessLevelID,
+                                           ScriptDrawCase{"endless_refresh", battle_roster::kEndlessLevel,
                                                           true}),
                          vxtest::PrintedName());
 
 TEST_F(SpawnTest, EndlessBossRestartsTheClockAndReloadsFreshScripts) {
     keepPlaneAlive();
-    startBattle(CGlobalData::kEndlessLevelID);
+    startBattle(battle_roster::kEndlessLevel);
     ASSERT_TRUE(
         stepUntil([&] { return layer()->getBattleState() == CGameLayer::kStateBossFight; }, 60 * 125));
     const int bossKind = data()->getEndlessBossID();

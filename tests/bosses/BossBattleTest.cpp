@@ -54,7 +54,7 @@ TEST_P(BossBattleTest, TheLevelsBossArrivesAtTwoMinutesAndBeatingItEndsTheLevel)
     const int number = level == 8 ? data()->getEndlessBossID() : level;
     EXPECT_GE(number, 2);
     EXPECT_LE(number, 7);
-    EXPECT_EQ(boss()->getZOrder(), CBossFrame::kDepth);
+    EXPECT_EQ(boss()->getZOrder(), battle_depth::kBoss);
 
     ASSERT_TRUE(beatBoss(number));
     if (level == 8) {

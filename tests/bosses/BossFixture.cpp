@@ -53,5 +53,5 @@ std::vector<BossTest::FiredShot> BossTest::shotsFiredOver(int frames, int kind) 
 
 void BossTest::clearField() const {
     clearEnemyShots();
-    for (vx::Node* escort : tagged(CEnemySprite::kEntityTag)) escort->removeFromParent(true);
+    for (vx::Node* escort : tagged(battle_tag::kAirEnemy)) escort->removeFromParent(true);
 }

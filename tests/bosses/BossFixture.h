@@ -56,7 +56,7 @@ class OneBossTest : public BossTest {
         useLevel(level);  // bullets test the boss of their level
         boss = Boss::createBoss();
         boss->retain();
-        field()->addChild(boss, Boss::kDepth);
+        field()->addChild(boss, battle_depth::kBoss);
         return boss;
     }
     void TearDown() override {

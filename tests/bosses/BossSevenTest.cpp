@@ -51,7 +51,7 @@ TEST_F(BossSevenTest, RisesWithFiveDronesInFormationThatWakeBeforeTheTurret) {
     for (int i = 0; i < CBossSeven::kDrones; ++i) {
         const CDrone* drone = boss->getDrone(i);
         EXPECT_EQ(drone->getParent(), field());
-        EXPECT_EQ(drone->getZOrder(), CDrone::kDepth);
+        EXPECT_EQ(drone->getZOrder(), battle_depth::kBoss);
         EXPECT_NEAR(drone->getPositionX(), rest.x + offsets[i].x, 0.01f) << i;
         EXPECT_NEAR(drone->getPositionY(), rest.y + offsets[i].y, 0.01f) << i;
         EXPECT_EQ(drone->getState(), CDrone::kWaiting);
@@ -183,12 +183,12 @@ TEST_F(BossSevenTest, EndlessTurretAndDronesGrowFromTheSameBase) {
 TEST_F(BossSevenTest, TheSuperBombReachesEveryActiveDroneWhereverItBursts) {
     addBoss();
     CDrone* waiting = boss->getDrone(4);
-    field()->addChild(CSuperBomb::createSuperBomb(), CSuperBomb::kDepth);
+    field()->addChild(CSuperBomb::createSuperBomb(), battle_depth::kSuperBomb);
     step(60);
     EXPECT_EQ(waiting->getHP(), 11000) << "a drone that has not woken cannot be hit";
 
     reach(CBossSeven::kStageOne);
-    field()->addChild(CSuperBomb::createSuperBomb(), CSuperBomb::kDepth);
+    field()->addChild(CSuperBomb::createSuperBomb(), battle_depth::kSuperBomb);
     step(60);
     for (int i = 0; i < CBossSeven::kDrones; ++i) EXPECT_EQ(boss->getDrone(i)->getHP(), 10000) << i;
 }

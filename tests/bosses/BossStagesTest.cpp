@@ -85,7 +85,7 @@ TEST_P(BossStagesTest, EachStageHasItsHitPointsAndTheLastEndsTheFight) {
         ~Release() { held->release(); }
     } release{boss};
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"stopMusic ", "playEffect sounds/Warning.ogg"}));
-    field()->addChild(boss, CBossFrame::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     EXPECT_EQ(soundLog().back(), "playMusic sounds/Boss01.ogg");
     EXPECT_EQ(boss->getHP(), stages.front());
     EXPECT_FALSE(hittable(boss)) << "not during the entry flight";

@@ -49,7 +49,7 @@ class BossTwoTest : public OneBossTest<CBossTwo> {
 TEST_F(BossTwoTest, SilencesTheLevelMusicWhenMadeAndPlaysItsOwnWhenItArrives) {
     CBossTwo* made = CBossTwo::createBoss();
     EXPECT_EQ(soundLog(), (std::vector<std::string>{"stopMusic ", "playEffect sounds/Warning.ogg"}));
-    field()->addChild(made, CBossTwo::kDepth);
+    field()->addChild(made, battle_depth::kBoss);
     EXPECT_EQ(soundLog().back(), "playMusic sounds/Boss01.ogg");
     EXPECT_EQ(made->getTag(), 12000);
     EXPECT_EQ(made->getState(), CBossTwo::kEntry);

@@ -45,9 +45,9 @@ class BattleFlowTest : public CombatTest {
             std::size_t enemies = 0;
             for (vx::Node* child : layer->getChildren()) {
                 enemies += child->getTag() == 10000;
-                if (outcome.bossFrame < 0 && child->getTag() == CBoss::kEntityTag) {
+                if (outcome.bossFrame < 0 && child->getTag() == battle_tag::kBoss) {
                     outcome.bossFrame = frame;
-                    EXPECT_EQ(child->getZOrder(), CBoss::kDepth);
+                    EXPECT_EQ(child->getZOrder(), battle_depth::kBoss);
                     EXPECT_NE(dynamic_cast<CBoss*>(child), nullptr);
                 }
             }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kAir = CEnemySprite::kEntityTag;
+constexpr int kAir = battle_tag::kAirEnemy;
 
 int airSpawns(const CGlobalData* data) {
     int sum = 0;
@@ -24,7 +24,7 @@ class FrameworkBoss : public CBossFrame {
         auto* boss = vx::create<FrameworkBoss>();
         boss->beginCreation();
         boss->schedule(&FrameworkBoss::bossUpdate);
-        boss->setTag(kEntityTag);
+        boss->setTag(battle_tag::kBoss);
         return boss;
     }
     void onEnter() override {
@@ -62,7 +62,7 @@ using BossTest = CombatTest;
 TEST_F(BossTest, BossOneLaunchesTwentyThreeFightersThenClearsTheLevel) {
     CBoss* boss = CBoss::createBoss(BOSS_ONE);
     EXPECT_EQ(effectPlays("sounds/Warning.ogg"), 1);
-    field()->addChild(boss, CBoss::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     EXPECT_FALSE(boss->isCheck());
     EXPECT_EQ(boss->getCurBoundbox(), vx::Rect());
 
@@ -99,7 +99,7 @@ TEST_F(BossTest, BossOneLaunchesTwentyThreeFightersThenClearsTheLevel) {
 TEST_F(BossTest, DispatchCreatesBossOneAndHitsNoBossYet) {
     vx::Node* boss = createBossOfKind(BOSS_ONE);
     ASSERT_NE(dynamic_cast<CBoss*>(boss), nullptr);
-    EXPECT_EQ(boss->getTag(), CBoss::kEntityTag);
+    EXPECT_EQ(boss->getTag(), battle_tag::kBoss);
     for (int number : {0, 1, 8, 9}) EXPECT_EQ(bossHitOps(number), nullptr) << number;
     EXPECT_EQ(createBossOfKind(0), nullptr);
     EXPECT_EQ(createBossOfKind(9), nullptr);
@@ -108,7 +108,7 @@ TEST_F(BossTest, DispatchCreatesBossOneAndHitsNoBossYet) {
 TEST_F(BossTest, FrameworkSendsAnEscortEveryThreeSecondsWhateverTheBossDoes) {
     FrameworkBoss* boss = FrameworkBoss::create();
     boss->setPosition(240, 600);
-    field()->addChild(boss, CBossFrame::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     EXPECT_EQ(boss->getState(), CBossFrame::kEntry);
     step(180);
     EXPECT_EQ(airSpawns(data()), 0);
@@ -118,7 +118,7 @@ TEST_F(BossTest, FrameworkSendsAnEscortEveryThreeSecondsWhateverTheBossDoes) {
     EXPECT_EQ(escort->getWeapon(), WEAPON_SINGLE_SHOT);
     EXPECT_LT(escort->getFlyData().attitude, 15);
     EXPECT_LT(escort->getEnemyData().kind, 4);
-    EXPECT_EQ(escort->getZOrder(), CEnemySprite::kDepth);
+    EXPECT_EQ(escort->getZOrder(), battle_depth::kAirUnit);
     step(181 * 3);
     EXPECT_EQ(airSpawns(data()), 4);
 
@@ -129,7 +129,7 @@ TEST_F(BossTest, FrameworkSendsAnEscortEveryThreeSecondsWhateverTheBossDoes) {
 
 TEST_F(BossTest, FrameworkFlashesTheConfiguredPictureForATenthOfASecond) {
     FrameworkBoss* boss = FrameworkBoss::create();
-    field()->addChild(boss, CBossFrame::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     const vx::Color3 normal = boss->base()->getColor();
     boss->flash();
     EXPECT_EQ(boss->base()->getColor(), (vx::Color3{255, 0, 0}));
@@ -142,7 +142,7 @@ TEST_F(BossTest, FrameworkFlashesTheConfiguredPictureForATenthOfASecond) {
 
 TEST_F(BossTest, FrameworkExplosionChainPlaysInTheLowerHalfOfThePartThenCallsBack) {
     FrameworkBoss* boss = FrameworkBoss::create();
-    field()->addChild(boss, CBossFrame::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     boss->flash();
     int calls = 0;
     boss->explode([&] { ++calls; });
@@ -166,7 +166,7 @@ TEST_F(BossTest, FrameworkExplosionChainPlaysInTheLowerHalfOfThePartThenCallsBac
 TEST_F(BossTest, FrameworkHitRectangleFollowsThePartAndRemovalEndsTheLevel) {
     FrameworkBoss* boss = FrameworkBoss::create();
     boss->setPosition(240, 600);
-    field()->addChild(boss, CBossFrame::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     EXPECT_EQ(boss->getCurBoundbox(), vx::Rect()) << "no part, no hit rectangle";
     boss->target();
     EXPECT_EQ(boss->getCurBoundbox(), vx::Rect(240 - 100 + 60, 600 - 50 + 0, 80, 40));
@@ -181,7 +181,7 @@ TEST_F(BossTest, FrameworkInTheEndlessLevelScalesHitPointsAndStartsTheNextCycle)
     useLevel(8);
     const int cycles = data()->getEndlessNum();
     FrameworkBoss* boss = FrameworkBoss::create();
-    field()->addChild(boss, CBossFrame::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     EXPECT_EQ(boss->getHP(), static_cast<int>((0.4f * static_cast<float>(cycles) + 1.0f) * 4000.0f));
     boss->removeSelf();
     EXPECT_FALSE(data()->isLevelClear());

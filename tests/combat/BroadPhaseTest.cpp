@@ -43,7 +43,7 @@ class BroadPhaseTest : public CombatTest {
             CEnemySprite* enemy =
                 addEnemy({x(dice), high(dice)}, ENEMY_FIGHTER_1, ATTITUDE_HELICOPTER, weapon);
             // Mixed depths, so that child order is not the order of arrival.
-            if (i % 3 == 0) enemy->setZOrder(CEnemySprite::kDepth - 1 - i % 2);
+            if (i % 3 == 0) enemy->setZOrder(battle_depth::kAirUnit - 1 - i % 2);
         }
         for (int i = 0; i < crowd.rockets; ++i)
             fire(kEnemy, BULLET_TRACK_ROCKET, {x(dice), high(dice)}, {0, -1}, 90.0f);
@@ -91,7 +91,7 @@ TEST_F(BroadPhaseTest, EarlierChildIsHitAfterDepthChangesAndMoves) {
     CEnemySprite* first = addEnemy({240, 400});
     CEnemySprite* second = addEnemy({100, 700});
     second->setPosition(240, 400);                // moved onto the first after the index saw it
-    second->setZOrder(CEnemySprite::kDepth - 1);  // and now earlier in child order
+    second->setZOrder(battle_depth::kAirUnit - 1);  // and now earlier in child order
     fire(kPlayer, BULLET_PLAIN_01, {240, 400}, {0, 1}, 0.0f, 5);
     step();
     EXPECT_EQ(second->getEnemyData().hp, 5);

@@ -116,7 +116,7 @@ TEST_F(BulletTest, PlayerBulletsShootDownRocketsButNotOtherEnemyShots) {
 TEST_F(BulletTest, PlayerRocketWithOnlyABossOnScreenFliesStraightUp) {
     CBoss* boss = CBoss::createBoss(BOSS_ONE);
     boss->setPosition(240, 600);
-    field()->addChild(boss, CBoss::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     CBullet* rocket = fire(kPlayer, BULLET_TRACK_ROCKET, {200, 100}, {0, 1}, 300.0f);
     step(30);
     EXPECT_EQ(rocket->getTargetTag(), 0);
@@ -126,7 +126,7 @@ TEST_F(BulletTest, PlayerRocketWithOnlyABossOnScreenFliesStraightUp) {
     // The same rocket turns as soon as an air enemy can be tracked.
     CEnemySprite* enemy = addEnemy({400, 600});
     step();
-    EXPECT_EQ(rocket->getTargetTag(), CEnemySprite::kEntityTag);
+    EXPECT_EQ(rocket->getTargetTag(), battle_tag::kAirEnemy);
     EXPECT_EQ(rocket->getTarget(), enemy);
     step();
     EXPECT_GT(rocket->getRotation(), 0.0f);
@@ -158,7 +158,7 @@ TEST_F(BulletTest, LevelOneBossIsPassedThroughAndFillsNoGauge) {
     CBoss* boss = CBoss::createBoss(BOSS_ONE);
     boss->setPosition(240, 400);
     boss->setContentSize({200, 200});
-    field()->addChild(boss, CBoss::kDepth);
+    field()->addChild(boss, battle_depth::kBoss);
     CBullet* bullet = fire(kPlayer, BULLET_PLAIN_01, {240, 400}, {0, 1}, 0.0f);
     step(5);
     EXPECT_EQ(bullet->getState(), CBullet::kFlying);

@@ -94,7 +94,7 @@ CPlayerSprite* CombatTest::addArmedPlane(vx::Vec2 position) {
     plane->setVisible(true);
     plane->setPosition(position);
     plane->activatePlayer();
-    field_->addChild(plane, CPlayerSprite::kDepth);
+    field_->addChild(plane, battle_depth::kPlayer);
     return plane;
 }
 
@@ -105,7 +105,7 @@ CPlayerSprite* CombatTest::addParkedPlane() {
     plane->setPosition(240.0f, 160.0f);
     plane->activatePlayer();
     plane->setAutoFly();  // its end point is where it already is: parked from the next frame
-    field_->addChild(plane, CPlayerSprite::kDepth);
+    field_->addChild(plane, battle_depth::kPlayer);
     step();
     EXPECT_EQ(plane->getCurState(), CPlayerSprite::kArrived);
     return plane;
@@ -118,7 +118,7 @@ CEnemySprite* CombatTest::addEnemy(vx::Vec2 position, ENEMY_KINDS kind, FLYING_A
     record.position = position;
     record.kind = kind;
     CEnemySprite* enemy = CEnemySprite::createEnemy(kind, record, weapon);
-    field_->addChild(enemy, CEnemySprite::kDepth);
+    field_->addChild(enemy, battle_depth::kAirUnit);
     return enemy;
 }
 

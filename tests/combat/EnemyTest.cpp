@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kEnemyShots = CBullet::kEnemyTag;
-constexpr int kAir = CEnemySprite::kEntityTag;
+constexpr int kAir = battle_tag::kAirEnemy;
 constexpr int kExplosionFrames = 60;  // the explosion plays in under a second
 
 }  // namespace
@@ -76,7 +76,7 @@ TEST_F(EnemyTest, KillShowsTwoPopupsTheSecondHalfTheHeightHigher) {
     EXPECT_EQ(shown[0]->getData().point, corner);
     EXPECT_EQ(shown[1]->getData().kind, 2);
     EXPECT_EQ(shown[1]->getData().point, corner + vx::Vec2(0.0f, CEnemySprite::kHeight * 0.5f));
-    EXPECT_EQ(shown[0]->getZOrder(), CAssess::kDepth);
+    EXPECT_EQ(shown[0]->getZOrder(), battle_depth::kPopup);
 }
 
 // Near an edge both popups move inward and the notice still sits above the remark, never over it.

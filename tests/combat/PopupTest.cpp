@@ -9,7 +9,7 @@ using PopupTest = CombatTest;
 
 TEST_F(PopupTest, PopsUpSettlesAndRemovesItselfAfterAThirdOfASecond) {
     CAssess* popup = CAssess::createAssess({2, {240, 300}});
-    field()->addChild(popup, CAssess::kDepth);
+    field()->addChild(popup, battle_depth::kPopup);
     const vx::WeakRef<CAssess> alive = popup;
     EXPECT_EQ(popup->getPosition(), vx::Vec2(240, 300));
     EXPECT_EQ(popup->getDisplayFrame(), vx::FrameCache::shared().frame("EN_Assess03.png"));
@@ -38,7 +38,7 @@ TEST_F(PopupTest, PicturesFollowTheDeviceLanguage) {
 
 TEST_F(PopupTest, AKindWithoutPictureStillLeavesOnTime) {
     CAssess* popup = CAssess::createAssess({40, {0, 0}});
-    field()->addChild(popup, CAssess::kDepth);
+    field()->addChild(popup, battle_depth::kPopup);
     const vx::WeakRef<CAssess> alive = popup;
     EXPECT_EQ(popup->getDisplayFrame(), nullptr);
     step(20);
@@ -62,7 +62,7 @@ TEST_F(PopupTest, APopupNearAnEdgeMovesInwardUntilItsWholePictureIsOnScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.point.x << ", " << c.point.y);
         CAssess* popup = CAssess::createAssess({c.kind, c.point});
-        field()->addChild(popup, CAssess::kDepth);
+        field()->addChild(popup, battle_depth::kPopup);
         step(6);  // at its largest
         ASSERT_NEAR(popup->getScale(), 1.5f, 0.01f);
         const vx::Rect shown = popup->boundingBox();

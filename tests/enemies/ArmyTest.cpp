@@ -52,7 +52,7 @@ TEST_F(ArmyTest, EachKindMountsItsTurretAndShowsItsOwnPictures) {
         CArmySprite* unit = addTank(c.kind, {240.0f, 500.0f});
         ASSERT_NE(unit, nullptr);
         const int picture = c.kind + 1;
-        EXPECT_EQ(unit->getTag(), CArmySprite::kEntityTag);
+        EXPECT_EQ(unit->getTag(), battle_tag::kGroundUnit);
         EXPECT_EQ(unit->getContentSize(), vx::Size(98.0f, 176.0f));
         EXPECT_EQ(unit->getArmyData().hp, 200);
         EXPECT_EQ(unit->getState(), c.covered ? CArmySprite::kCovered : CArmySprite::kActive);
@@ -288,11 +288,11 @@ TEST_F(ArmyTest, PlayerRocketsPassOverACoveredUnitUntilItsCoverOpens) {
     CBullet* first = fire(CBullet::kPlayerTag, BULLET_TRACK_ROCKET, {240.0f, 100.0f}, {0.0f, 1.0f}, 100.0f);
     step();
     EXPECT_EQ(first->getTarget(), heli);
-    EXPECT_EQ(first->getTargetTag(), CHelicopterSprite::kEntityTag);
+    EXPECT_EQ(first->getTargetTag(), battle_tag::kHelicopter);
 
     ASSERT_TRUE(stepUntil([&] { return covered->getState() == CArmySprite::kActive; }, 120));
     CBullet* second = fire(CBullet::kPlayerTag, BULLET_TRACK_ROCKET, {100.0f, 100.0f}, {0.0f, 1.0f}, 100.0f);
     step();
     EXPECT_EQ(second->getTarget(), covered) << "ground units come first in the layer's order";
-    EXPECT_EQ(second->getTargetTag(), CArmySprite::kEntityTag);
+    EXPECT_EQ(second->getTargetTag(), battle_tag::kGroundUnit);
 }

@@ -11,7 +11,7 @@ CHelicopterSprite* EnemiesTest::addHeli(ENEMY_KINDS kind, vx::Vec2 position) {
     record.position = position;
     record.kind = kind;
     CHelicopterSprite* heli = CHelicopterSprite::createHeli(kind, record);
-    if (heli) field()->addChild(heli, CHelicopterSprite::kDepth);
+    if (heli) field()->addChild(heli, battle_depth::kAirUnit);
     return heli;
 }
 
@@ -20,7 +20,7 @@ CArmySprite* EnemiesTest::addTank(ARMY_KINDS kind, vx::Vec2 position) {
     record.position = position;
     record.kind = kind;
     CArmySprite* unit = CArmySprite::createArmy(kind, record);
-    if (unit) field()->addChild(unit, CArmySprite::kDepth);
+    if (unit) field()->addChild(unit, battle_depth::kGroundUnit);
     return unit;
 }
 
@@ -46,5 +46,5 @@ void EnemiesTest::expectKillPopups(vx::Vec2 at, float height) const {
     EXPECT_EQ(shown[0]->getData().point, at);
     EXPECT_EQ(shown[1]->getData().kind, 3);
     EXPECT_EQ(shown[1]->getData().point, at + vx::Vec2(0.0f, height * 0.5f));
-    for (const CAssess* popup : shown) EXPECT_EQ(popup->getZOrder(), CAssess::kDepth);
+    for (const CAssess* popup : shown) EXPECT_EQ(popup->getZOrder(), battle_depth::kPopup);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kHeliTag = CHelicopterSprite::kEntityTag;
+constexpr int kHeliTag = battle_tag::kHelicopter;
 constexpr int kExplosionFrames = 80;  // the explosion plays in well under 1.5 s
 
 // (0, -1) turned clockwise by `degrees`: where a helicopter at that rotation points.

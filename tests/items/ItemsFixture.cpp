@@ -22,7 +22,7 @@ bool ItemsTest::stepUntil(const std::function<bool()>& done, int limit) {
 CItemSprite* ItemsTest::dropItem(ITEM_KINDS kind, vx::Vec2 at) {
     CItemSprite* item = CItemSprite::createItem(kind);
     item->setPosition(at);
-    field()->addChild(item, CItemSprite::kDepth);
+    field()->addChild(item, battle_depth::kItem);
     return item;
 }
 
@@ -47,7 +47,7 @@ std::vector<CItemSprite*> ItemsTest::pickups() const {
 vx::Node* ItemsTest::addBossStandIn() {
     vx::Node* boss = vx::create<vx::Node>();
     boss->setPosition(240.0f, 700.0f);
-    field()->addChild(boss, CBoss::kDepth, CBoss::kEntityTag);
+    field()->addChild(boss, battle_depth::kBoss, battle_tag::kBoss);
     return boss;
 }
 

@@ -225,7 +225,7 @@ TEST_P(CollectionTest, CollectingShowsItsPopupAndPlaysTheItemSound) {
     const std::vector<CAssess*> shown = popups();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->getData().kind, c.popup);
-    EXPECT_EQ(shown.front()->getZOrder(), CAssess::kDepth);
+    EXPECT_EQ(shown.front()->getZOrder(), battle_depth::kPopup);
     EXPECT_EQ(effectPlays("sounds/Item01.ogg"), 1);
     step();
     EXPECT_TRUE(pickups().empty());
@@ -278,7 +278,7 @@ TEST_F(ItemsTest, ADestroyedEnemyDropsARandomPickupAtItsMiddle) {
         }
     }
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getZOrder(), CItemSprite::kDepth);
+    EXPECT_EQ(item->getZOrder(), battle_depth::kItem);
     EXPECT_NEAR(item->getPosition().distance(middle), 0.0f, 6.0f) << "one frame of drift at most";
     EXPECT_NE(item->getKind(), ITEM_LIFE);
     EXPECT_FALSE(data()->isDropItem()) << "the drop restarts the clock";

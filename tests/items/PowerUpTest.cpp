@@ -273,7 +273,7 @@ TEST_F(ItemsTest, ADeathWithAShieldAtLevelTwoDropsAShieldAndTwoPowerUps) {
     EXPECT_EQ(kindsOf(dropped), (std::map<ITEM_KINDS, int>{{ITEM_FIRE_DEFAULT, 2}, {ITEM_SHIELD, 1}}));
     for (const CItemSprite* item : dropped) {
         EXPECT_EQ(item->getPosition(), plane->getPosition());
-        EXPECT_EQ(item->getZOrder(), CItemSprite::kDepth);
+        EXPECT_EQ(item->getZOrder(), battle_depth::kItem);
     }
 }
 

@@ -18,7 +18,7 @@ class SuperBombTest : public ItemsTest {
   protected:
     CSuperBomb* addBomb() {
         CSuperBomb* bomb = CSuperBomb::createSuperBomb();
-        field()->addChild(bomb, CSuperBomb::kDepth);
+        field()->addChild(bomb, battle_depth::kSuperBomb);
         return bomb;
     }
 };
