@@ -14,7 +14,6 @@
 #include "StateHash.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
-#include "data/ProfileKeys.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -23,30 +22,6 @@
 namespace {
 
 using Type = vx::Store::Type;
-
-struct KeyType {
-    std::string key;
-    Type type;
-};
-
-// The profile values that change how a battle plays or where the menus lead: upgrades and points,
-// difficulty, control options, progress and best results (the reward depends on them).
-std::vector<KeyType> playKeys() {
-    namespace k = profile_keys;
-    std::vector<KeyType> keys = {
-        {k::kExisted, Type::Bool},     {k::kPlayerPoint, Type::Int}, {k::kPlayerSpeed, Type::Int},
-        {k::kPlayerArmor, Type::Int},  {k::kPlayerAttack, Type::Int}, {k::kPlayerBouns, Type::Int},
-        {k::kTouch, Type::Bool},       {k::kGravity, Type::Bool},    {k::kRun, Type::Bool},
-        {k::kDouble, Type::Bool},      {k::kDifficulty, Type::Float}, {k::kLevelUnlock, Type::Int},
-        {k::kPlaneUnlock, Type::Int},
-    };
-    for (int level = 1; level <= 8; ++level) {
-        if (level <= 7) keys.push_back({k::levelPointKey(level), Type::Int});
-        keys.push_back({k::levelScoreKey(level), Type::Int});
-    }
-    for (int plane = 0; plane < 6; ++plane) keys.push_back({k::planeLevelUnlockKey(plane), Type::Int});
-    return keys;
-}
 
 // Written beside itself first and renamed over, so a crash never leaves half a replay.
 bool writeFile(const std::string& path, const std::string& text, std::string& error) {
@@ -117,7 +92,7 @@ std::string ReplayRun::prepare(SessionOptions& options) {
 void ReplayRun::begin() {
     vx::Store& store = vx::Store::shared();
     if (recording()) {
-        for (const KeyType& k : playKeys()) {
+        for (const CGlobalData::StoredValue& k : CGlobalData::playProfileValues()) {
             if (!store.has(k.key)) continue;
             vx::Store::Value value;
             value.type = k.type;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "battlekit/BattleRoster.h"
 #include "data/GameTypes.h"
 #include "engine/Geometry.h"
-
-namespace vx {
-class Store;
-}
+#include "engine/Store.h"
 
 // The one object every screen and battle entity shares: unit tables, the stored profile and options,
 // the level scripts, the scoring counters and the small values of the battle in progress.
@@ -164,10 +162,23 @@ class CGlobalData {
     void setRewardByLevel(int levelID);  // stores best score, level points and free points
     int getScoreByLevel(int levelID) const;
 
+    // A stored value of the profile, by key and type.
+    struct StoredValue {
+        std::string key;
+        vx::Store::Type type;
+    };
+    // The stored values that change how a battle plays or where the menus lead, read from the
+    // profile's own table: all but the sound options, and the mark of an existing profile. What a
+    // replay keeps of the profile it was recorded over.
+    static std::vector<StoredValue> playProfileValues();
+
   private:
     void fillTables();
+    // The profile's table: every stored value's key, the field it is read into and its first-run
+    // value, in the order of the key table. A visitor is called with (key, field, first) for a
+    // single value and (key, list, index, first) for one element of a per-level or per-plane list.
     template <typename Visitor>
-    void visitProfile(Visitor& visit);
+    static void visitProfile(Visitor& visit);
     void writeProgress(unsigned index);
     int sumOfLevelScores() const;
     void clampProfile();

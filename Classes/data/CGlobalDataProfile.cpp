@@ -18,52 +18,90 @@ float volumeOr(float value, float fallback) {
 
 }  // namespace
 
-// Every stored value with its key and first-run value, in the order of the profile's key table.
 template <typename Visitor>
 void CGlobalData::visitProfile(Visitor& visit) {
-    visit(pk::kPlayerPoint, playerPoint, pk::kFirstPlayerPoint);
-    visit(pk::kPlayerSpeed, playerSpeed, pk::kFirstUpgradeLevel);
-    visit(pk::kPlayerArmor, playerArmor, pk::kFirstUpgradeLevel);
-    visit(pk::kPlayerAttack, playerAttack, pk::kFirstUpgradeLevel);
-    visit(pk::kPlayerBouns, playerBouns, pk::kFirstUpgradeLevel);
+    using D = CGlobalData;
+    visit(pk::kPlayerPoint, &D::playerPoint, pk::kFirstPlayerPoint);
+    visit(pk::kPlayerSpeed, &D::playerSpeed, pk::kFirstUpgradeLevel);
+    visit(pk::kPlayerArmor, &D::playerArmor, pk::kFirstUpgradeLevel);
+    visit(pk::kPlayerAttack, &D::playerAttack, pk::kFirstUpgradeLevel);
+    visit(pk::kPlayerBouns, &D::playerBouns, pk::kFirstUpgradeLevel);
     for (int level = 1; level <= kCampaignLevelCount; ++level)
-        visit(pk::levelPointKey(level), levelPoint[level - 1], 0);
-    visit(pk::kMusic, musicMuted, pk::kFirstMusicMuted);
-    visit(pk::kFX, fxMuted, pk::kFirstFXMuted);
-    visit(pk::kTouch, touchControl, pk::kFirstTouch);
-    visit(pk::kGravity, gravityControl, pk::kFirstGravity);
-    visit(pk::kRun, runControl, pk::kFirstRun);
-    visit(pk::kDouble, doubleControl, pk::kFirstDouble);
-    visit(pk::kMusicValue, musicVolume, pk::kFirstVolume);
-    visit(pk::kFXValue, fxVolume, pk::kFirstVolume);
-    visit(pk::kDifficulty, difficultyVolume, pk::kFirstDifficulty);
+        visit(pk::levelPointKey(level), &D::levelPoint, level - 1, 0);
+    visit(pk::kMusic, &D::musicMuted, pk::kFirstMusicMuted);
+    visit(pk::kFX, &D::fxMuted, pk::kFirstFXMuted);
+    visit(pk::kTouch, &D::touchControl, pk::kFirstTouch);
+    visit(pk::kGravity, &D::gravityControl, pk::kFirstGravity);
+    visit(pk::kRun, &D::runControl, pk::kFirstRun);
+    visit(pk::kDouble, &D::doubleControl, pk::kFirstDouble);
+    visit(pk::kMusicValue, &D::musicVolume, pk::kFirstVolume);
+    visit(pk::kFXValue, &D::fxVolume, pk::kFirstVolume);
+    visit(pk::kDifficulty, &D::difficultyVolume, pk::kFirstDifficulty);
     for (int level = 1; level <= kLevelCount; ++level)
-        visit(pk::levelScoreKey(level), levelScore[level - 1], 0);
-    visit(pk::kLevelUnlock, levelUnlock, pk::kFirstLevelUnlock);
+        visit(pk::levelScoreKey(level), &D::levelScore, level - 1, 0);
+    visit(pk::kLevelUnlock, &D::levelUnlock, pk::kFirstLevelUnlock);
     for (int plane = 0; plane < kPlaneCount; ++plane)
-        visit(pk::planeLevelUnlockKey(plane), planeLevelUnlock[plane], pk::kFirstPlaneLevelUnlock);
-    visit(pk::kPlaneUnlock, unlockPlane, pk::kFirstPlaneUnlock);
+        visit(pk::planeLevelUnlockKey(plane), &D::planeLevelUnlock, plane, pk::kFirstPlaneLevelUnlock);
+    visit(pk::kPlaneUnlock, &D::unlockPlane, pk::kFirstPlaneUnlock);
 }
 
 namespace {
 
+vx::Store::Type typeOf(int) { return vx::Store::Type::Int; }
+vx::Store::Type typeOf(bool) { return vx::Store::Type::Bool; }
+vx::Store::Type typeOf(float) { return vx::Store::Type::Float; }
+
 struct WriteFirstRun {
     vx::Store& store;
-    void operator()(const std::string& key, int&, int first) { store.setInt(key, first); }
-    void operator()(const std::string& key, bool&, bool first) { store.setBool(key, first); }
-    void operator()(const std::string& key, float&, float first) { store.setFloat(key, first); }
+    template <typename T>
+    void operator()(const std::string& key, T CGlobalData::*, T first) { write(key, first); }
+    template <typename List>
+    void operator()(const std::string& key, List CGlobalData::*, int, typename List::value_type first) {
+        write(key, first);
+    }
+    void write(const std::string& key, int first) { store.setInt(key, first); }
+    void write(const std::string& key, bool first) { store.setBool(key, first); }
+    void write(const std::string& key, float first) { store.setFloat(key, first); }
 };
 
 // A key missing from an existing profile reads as its first-run value, not as zero: zero would
 // switch off both steering modes and lock every level but the first.
 struct ReadStored {
     vx::Store& store;
-    void operator()(const std::string& key, int& field, int first) { field = store.getInt(key, first); }
-    void operator()(const std::string& key, bool& field, bool first) { field = store.getBool(key, first); }
-    void operator()(const std::string& key, float& field, float first) { field = store.getFloat(key, first); }
+    CGlobalData& data;
+    template <typename T>
+    void operator()(const std::string& key, T CGlobalData::*field, T first) { read(key, data.*field, first); }
+    template <typename List>
+    void operator()(const std::string& key, List CGlobalData::*list, int index, typename List::value_type first) {
+        read(key, (data.*list)[static_cast<std::size_t>(index)], first);
+    }
+    void read(const std::string& key, int& field, int first) { field = store.getInt(key, first); }
+    void read(const std::string& key, bool& field, bool first) { field = store.getBool(key, first); }
+    void read(const std::string& key, float& field, float first) { field = store.getFloat(key, first); }
+};
+
+// Key and type of every value but the sound options, which change nothing a battle does.
+struct ListPlayValues {
+    std::vector<CGlobalData::StoredValue>& out;
+    template <typename T>
+    void operator()(const std::string& key, T CGlobalData::*, T first) { add(key, typeOf(first)); }
+    template <typename List>
+    void operator()(const std::string& key, List CGlobalData::*, int, typename List::value_type first) {
+        add(key, typeOf(first));
+    }
+    void add(const std::string& key, vx::Store::Type type) {
+        if (!pk::isSoundOption(key)) out.push_back({key, type});
+    }
 };
 
 }  // namespace
+
+std::vector<CGlobalData::StoredValue> CGlobalData::playProfileValues() {
+    std::vector<StoredValue> values{{pk::kExisted, vx::Store::Type::Bool}};
+    ListPlayValues list{values};
+    visitProfile(list);
+    return values;
+}
 
 void CGlobalData::initProData() {
     planeLevelUnlock.resize(kPlaneCount);
@@ -76,7 +114,7 @@ void CGlobalData::initProData() {
 
 void CGlobalData::loadProData() {
     planeLevelUnlock.assign(kPlaneCount, 0);
-    ReadStored read{*store};
+    ReadStored read{*store, *this};
     visitProfile(read);
     clampProfile();
 }

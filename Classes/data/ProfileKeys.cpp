@@ -24,4 +24,8 @@ std::string planeLevelUnlockKey(int plane) {
     return numbered("Plane%02dLevelUnlock", plane);
 }
 
+bool isSoundOption(const std::string& key) {
+    return key == kMusic || key == kFX || key == kMusicValue || key == kFXValue;
+}
+
 }  // namespace profile_keys

@@ -28,6 +28,9 @@ std::string levelPointKey(int levelID);      // "Level01Point" .. "Level07Point"
 std::string levelScoreKey(int levelID);      // "Level01Score" .. "Level08Score"
 std::string planeLevelUnlockKey(int plane);  // "Plane00LevelUnlock" .. "Plane05LevelUnlock"
 
+// The music and effect switches and volumes: how the game sounds, nothing of how it plays.
+bool isSoundOption(const std::string& key);
+
 // First-run values.
 inline constexpr int kFirstPlayerPoint = 0;
 inline constexpr int kFirstUpgradeLevel = 5;  // speed, armor, attack and bonus alike

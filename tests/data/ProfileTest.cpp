@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -303,3 +304,29 @@ TEST_F(DataTest, AMissingProfileWithABackupLoadsTheBackup) {
 }
 
 }  // namespace
+
+// What a replay keeps of the profile comes from the profile's own table: every value the first run
+// writes but the sound options, each once and by its type.
+TEST_F(DataTest, PlayValuesAreTheStoredValuesButTheSoundOptions) {
+    vx::Store& disk = onDisk();
+    const std::vector<CGlobalData::StoredValue> values = CGlobalData::playProfileValues();
+    std::map<std::string, vx::Store::Type> byKey;
+    for (const CGlobalData::StoredValue& v : values) {
+        EXPECT_TRUE(disk.has(v.key)) << v.key;
+        byKey[v.key] = v.type;
+    }
+    EXPECT_EQ(byKey.size(), values.size());  // none twice
+    EXPECT_EQ(values.size(), 34u);  // 13 single values, 7 level points, 8 best scores, 6 plane reaches
+    for (const char* sound : {"Music", "FX", "MusicValue", "FXValue"}) EXPECT_EQ(byKey.count(sound), 0u) << sound;
+    using Type = vx::Store::Type;
+    const std::pair<const char*, Type> expected[] = {
+        {"isExisted", Type::Bool},    {"PlayerPoint", Type::Int},        {"PlayerBouns", Type::Int},
+        {"Touch", Type::Bool},        {"Double", Type::Bool},            {"Difficulty", Type::Float},
+        {"Level07Point", Type::Int},  {"Level08Score", Type::Int},       {"LevelUnlock", Type::Int},
+        {"PlaneUnlock", Type::Int},   {"Plane05LevelUnlock", Type::Int},
+    };
+    for (const auto& [key, type] : expected) {
+        ASSERT_EQ(byKey.count(key), 1u) << key;
+        EXPECT_EQ(byKey[key], type) << key;
+    }
+}
