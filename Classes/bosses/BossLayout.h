@@ -35,7 +35,9 @@ constexpr unsigned partSet(std::initializer_list<int> indexes) {
 }
 
 struct BossStage {
-    int hitPart;       // index of the part the stage's shots must reach
+    static constexpr int kNoHitPart = -1;  // a stage fought elsewhere (boss seven's drones)
+
+    int hitPart;       // index of the part the stage's shots must reach, or kNoHitPart
     int campaignHP;    // hit points in a campaign level
     int endlessBase;   // the endless level's base, grown each cycle; 0: the campaign value every cycle
     unsigned damages;  // partSet of the parts that show their damaged picture when the stage breaks
@@ -128,9 +130,11 @@ inline constexpr BossPart kSevenParts[] = {
     {"Boss07_Base.png", nullptr, 0.5f, 0.5f},
     {"Boss07_Gun02_01.png", nullptr, 0.5f, 0.034f, 0, 0.5f, 0.5f, PartFrame::kBase},
 };
-// Only the turret takes hits; once it is gone the fight goes on until every drone is down.
+// Only the turret takes hits; once it is gone the fight goes on until every drone is down. Stage
+// two is the drones': its hit points are each drone's, the hull itself takes none.
 inline constexpr BossStage kSevenStages[] = {
     {1, 10000, 4000, 0},
+    {BossStage::kNoHitPart, 11000, 4000, 0},
 };
 // The drones' formation, as offsets from the hull's centre in fractions of its size, and the point of
 // a drone's picture it turns about.

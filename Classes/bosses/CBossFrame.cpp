@@ -74,7 +74,21 @@ void CBossFrame::startStage(std::size_t index) {
     static constexpr State kStages[] = {kStageOne, kStageTwo, kStageThree};
     if (!layout || index >= layout->stages.size() || index >= std::size(kStages)) return;
     state = kStages[index];
-    hitPart = parts[static_cast<std::size_t>(layout->stages[index].hitPart)];
+    const int part = layout->stages[index].hitPart;
+    hitPart = part == BossStage::kNoHitPart ? nullptr : parts[static_cast<std::size_t>(part)];
+}
+
+std::optional<std::size_t> CBossFrame::endStage() {
+    const std::size_t ended = state == kStageOne ? 0 : state == kStageTwo ? 1 : state == kStageThree ? 2 : 3;
+    if (!layout || ended >= layout->stages.size()) return std::nullopt;
+    if (ended + 1 < layout->stages.size()) {
+        state = ended == 0 ? kBreakOne : kBreakTwo;
+        hp = stageHitPoints(layout->stages[ended + 1]);
+    } else {
+        state = kFinal;
+        status = kStatusBreaking;
+    }
+    return ended;
 }
 
 void CBossFrame::setFlashParts(std::initializer_list<vx::Sprite*> parts, bool onlyWithHitPart) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -77,6 +79,10 @@ class CBossFrame : public vx::Node {
     void assemble(const BossLayout& table, int effectDepth);
     // Stage `index` (0 for stage one) of the table begins: its state and the part it is hit on.
     void startStage(std::size_t index);
+    // The stage now fought ends, as the table says: the boss moves to the break before the next
+    // stage, whose hit points are set now, or after the last one to its final explosions. Which
+    // stage ended; none when no stage was being fought. How the break shows is the boss's own.
+    std::optional<std::size_t> endStage();
 
     // Creation: the warning sound, the screen size and frame cache, status 2. The boss then
     // schedules its own bossUpdate.

@@ -66,7 +66,7 @@ void CBossSeven::bossCallback() {
             vx::sequence(vx::delay(kFanInterval), vx::callFunc(this, &CBossSeven::fireTarget))));
         status = kStatusFighting;
     } else if (state == kBreakOne) {
-        state = kStageTwo;
+        startStage(1);  // the drones' stage: nothing of the hull takes hits
     }
 }
 
@@ -92,8 +92,7 @@ void CBossSeven::bossUpdate(float dt) {
                      kRocketDepth);
         }
         if (allDronesDead()) {
-            state = kFinal;
-            status = kStatusBreaking;
+            endStage();
             hitPart = baseSprite;
             runEffect();
         }
@@ -108,8 +107,8 @@ void CBossSeven::underAttack(int damage) {
     if (state != kStageOne) return;
     hp -= damage;
     if (hp >= 1) return;
-    state = kBreakOne;
-    hp = 0;
+    endStage();
+    hp = 0;  // stage two's hit points are the drones'
     stopAllActions();  // the fan stops
     gunSprite->setVisible(false);
     runEffect();

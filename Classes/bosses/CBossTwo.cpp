@@ -220,16 +220,14 @@ void CBossTwo::fireBurstsAndSpirals(float dt) {
 }
 
 void CBossTwo::underAttack(int damage) {
-    if (!hitEndsStage(damage)) return;
-    if (state == kStageOne) {
-        state = kBreakOne;
-        hp = stageHitPoints(kLayout.stages[1]);
+    if (!hitEndsStage(damage) || !endStage()) return;
+    // The table's stages, shown boss two's way: at the break the pods come off (the row's damaged
+    // parts are the wrecks they leave), at the end the boss shrinks as it explodes.
+    if (state == kBreakOne) {
         stopAction(stageAction);
         stageAction = {};
         breakOffPods();
     } else {
-        state = kFinal;
-        status = kStatusBreaking;
         stopAllActions();
         runEffect();
     }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr vx::Size kSize{27.0f, 50.0f};
 constexpr vx::Vec2 kPivot{boss_layout::kDronePivotX, boss_layout::kDronePivotY};  // in the upper part
-constexpr int kHitPoints = 11000;
-constexpr int kEndlessBase = 4000;
 constexpr float kWakeTime = 6.5f;
 constexpr float kAimTime = 0.5f;
 constexpr int kShotDepth = battle_depth::kEnemyFastShot;
@@ -56,7 +54,7 @@ void CDrone::onEnter() {
                              {kSize.width * kPivot.x, kSize.height * kPivot.y}, battle_depth::kBoss);
     baseSprite->setAnchorPoint(kPivot);
     effectSprite = addEffectSprite(this, {kSize.width * 0.5f, kSize.height * 0.5f}, battle_depth::kBoss);
-    hp = CBossFrame::stageHitPoints(kHitPoints, kEndlessBase);
+    hp = CBossFrame::stageHitPoints(boss_layout::kSevenStages[1]);  // boss seven's drone stage
     flash = HitFlash{};
     flash.saved = baseSprite->getColor();
     state = kWaiting;

@@ -43,20 +43,10 @@ class StagedBoss : public FramedBoss<Boss> {
     // moves to the break before the next stage, whose hit points are set now, or to its final
     // explosions. The boss then adds its own moves and calls runEffect().
     void breakStage() {
-        const std::span<const BossStage> stages = this->layout->stages;
-        const std::size_t ended = this->state == CBossFrame::kStageOne   ? 0
-                                  : this->state == CBossFrame::kStageTwo ? 1
-                                                                         : 2;
-        if (ended >= stages.size()) return;
-        showDamagedParts(this->parts, *this->layout, stages[ended].damages);
-        if (ended + 1 < stages.size()) {
-            this->state = ended == 0 ? CBossFrame::kBreakOne : CBossFrame::kBreakTwo;
-            this->hp = CBossFrame::stageHitPoints(stages[ended + 1]);
-        } else {
-            this->state = CBossFrame::kFinal;
-            this->status = CBossFrame::kStatusBreaking;
-            this->hp = 0;
-        }
+        const std::optional<std::size_t> ended = this->endStage();
+        if (!ended) return;
+        showDamagedParts(this->parts, *this->layout, this->layout->stages[*ended].damages);
+        if (this->state == CBossFrame::kFinal) this->hp = 0;
     }
 
     void runEffect() {

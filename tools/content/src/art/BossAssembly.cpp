@@ -43,7 +43,9 @@ std::vector<Condition> conditionsOf(const BossLayout& boss) {
             {damaged, 0, false, last ? "final break" : "stage " + std::to_string(i + 1) + " broken"});
     }
     if (&boss == &boss_layout::kSeven) {
-        out.back() = {0, partSet({1}), false, "turret shot away"};
+        // Its second stage is the drones': the turret is gone, then every drone.
+        out.resize(1);
+        out.push_back({0, partSet({1}), false, "turret shot away"});
         out.push_back({0, partSet({1}), true, "every drone down"});
     }
     return out;
