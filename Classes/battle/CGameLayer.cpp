@@ -215,6 +215,10 @@ void CGameLayer::buildResultPanel() {
         result.stars[i]->setVisible(false);
         rating->addChild(result.stars[i]);
     }
+    result.assistMark = stackBlock(languagePrefix + "Assisted01.png");
+    result.assistMark->setVisible(false);
+    result.failHint = stackBlock(languagePrefix + "FailHint.png");
+    result.failHint->setVisible(false);
 }
 
 void CGameLayer::refreshHud() {

@@ -48,6 +48,10 @@ struct ResultPanel {
     vx::NumberLabel* rewardPointLabel = nullptr;
     vx::NumberLabel* rewardScoreLabel = nullptr;
     std::array<vx::Sprite*, 5> stars{};
+    // Under the rating: the assist the battle was flown with, and after a fresh profile's first
+    // failure the hint that points to the mission screen. Both hidden unless they apply.
+    vx::Sprite* assistMark = nullptr;
+    vx::Sprite* failHint = nullptr;
     vx::MenuItem* touchBackItem = nullptr;
 };
 

@@ -1,4 +1,6 @@
 // Pause and continue, the back key, the result panel and leaving the battle.
+#include <cstdio>
+
 #include "app/Music.h"
 #include "battle/BattleArt.h"
 #include "battle/CGameLayer.h"
@@ -121,6 +123,12 @@ void CGameLayer::scoreCurLevel() {
         result.stars[i]->setVisible(static_cast<int>(i) < percent / kPercentPerStar);
     }
     refreshResultCounters();
+    if (const int assisted = data->getBattleAssist(); assisted > 0) {
+        char frame[48];
+        std::snprintf(frame, sizeof frame, "%sAssisted%02d.png", languagePrefix.c_str(), assisted);
+        result.assistMark->setDisplayFrameByName(frame);
+        result.assistMark->setVisible(true);
+    }
 
     result.touchBackItem->setVisible(true);
     hud.pauseItem->setVisible(false);

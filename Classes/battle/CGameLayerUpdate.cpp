@@ -156,6 +156,8 @@ void CGameLayer::gameOver() {
     hud.bombItem->setEnabled(false);
     vx::Director::shared().pause();
     result.title->setDisplayFrameByName(languagePrefix + "FailScoreTitle.png");
+    // A newcomer's first failure: point to what helps (the best score is stored only on leaving).
+    result.failHint->setVisible(CGlobalData::getSingleton()->hasNoResultYet());
     scoreCurLevel();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/Assist.h"
 #include "data/ProfileKeys.h"
 #include "engine/Store.h"
 
@@ -93,6 +94,11 @@ void CGlobalData::resetLevelScore() {
     levelClear = false;
     holdItem = ITEM_NONE;
     curScore = 0;
+    battleAssist = assistLevel;
+}
+
+void CGlobalData::setAssist(int level) {
+    assistLevel = assist::clampLevel(level);
 }
 
 void CGlobalData::resetEndlessData() {

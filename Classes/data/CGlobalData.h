@@ -75,7 +75,8 @@ class CGlobalData {
     bool isLevelClear() const { return levelClear; }
 
     // Starts a new battle: counters zeroed, gauge 0, rockets 0, 3 lives, not cleared, no held item,
-    // score 0. The clocks, the wingman flag and the endless counters stay.
+    // score 0, and the battle takes the assist now chosen. The clocks, the wingman flag and the
+    // endless counters stay.
     void resetLevelScore();
 
     // --- Endless mode --------------------------------------------------------------------------
@@ -114,7 +115,12 @@ class CGlobalData {
     bool isGravityControl() const { return gravityControl; }
     bool isRunControl() const { return runControl; }
     bool isDoubleControl() const { return doubleControl; }
-    void setOption();  // stores the nine options and flushes
+    void setOption();  // stores the nine options, the assist beside them, and flushes
+
+    // The assist (Assist.h), 0 for none. The battle keeps the one it started with.
+    void setAssist(int level);
+    int getAssist() const { return assistLevel; }
+    int getBattleAssist() const { return battleAssist; }
 
     // Fighter configuration, memory only until saveFighterConfigure().
     void setPlayerPoint(int points) { playerPoint = points; }
@@ -140,7 +146,7 @@ class CGlobalData {
 
     // --- Unit stat tables ----------------------------------------------------------------------
     ENEMY_DATA getDataByKind(ENEMY_KINDS kind) const;    // hp scaled by the current level
-    PLAYER_DATA getDataByKind(PLAYER_KINDS kind) const;  // upgrades and difficulty applied
+    PLAYER_DATA getDataByKind(PLAYER_KINDS kind) const;  // upgrades, difficulty and assist applied
     ARMY_DATA getDataByKind(ARMY_KINDS kind) const;      // as in the table
 
     // --- Scoring and rewards -------------------------------------------------------------------
@@ -161,6 +167,9 @@ class CGlobalData {
     int getCurRewardPoint() const { return curRewardPoint; }
     void setRewardByLevel(int levelID);  // stores best score, level points and free points
     int getScoreByLevel(int levelID) const;
+    int getAssistScoreByLevel(int levelID) const;  // best of the assisted battles, kept apart
+    // Nothing stored from any battle yet: a fresh profile, whose first failure earns a hint.
+    bool hasNoResultYet() const;
 
     // A stored value of the profile, by key and type.
     struct StoredValue {
@@ -225,6 +234,8 @@ class CGlobalData {
     float musicVolume = 0.5f;
     float fxVolume = 0.5f;
     float difficultyVolume = 0.0f;
+    int assistLevel = 0;
+    int battleAssist = 0;
 
     // Fighter configuration and results.
     int playerPoint = 0;
@@ -234,6 +245,7 @@ class CGlobalData {
     int playerBouns = 0;
     std::array<int, kCampaignLevelCount> levelPoint{};
     std::array<int, kLevelCount> levelScore{};
+    std::array<int, kLevelCount> assistScore{};
 
     int curRewardPoint = 0;
     int curRewardScore = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Assist.h"
 #include "data/CGlobalData.h"
 #include "data/ProfileKeys.h"
 #include "engine/Store.h"
@@ -43,6 +44,8 @@ void CGlobalData::visitProfile(Visitor& visit) {
     for (int plane = 0; plane < kPlaneCount; ++plane)
         visit(pk::planeLevelUnlockKey(plane), &D::planeLevelUnlock, plane, pk::kFirstPlaneLevelUnlock);
     visit(pk::kPlaneUnlock, &D::unlockPlane, pk::kFirstPlaneUnlock);
+    // Beside the game's own keys: none on a first run, and none in a profile written before assists.
+    visit(pk::kAssist, &D::assistLevel, pk::kFirstAssist);
 }
 
 namespace {
@@ -116,6 +119,8 @@ void CGlobalData::loadProData() {
     planeLevelUnlock.assign(kPlaneCount, 0);
     ReadStored read{*store, *this};
     visitProfile(read);
+    for (int level = 1; level <= kLevelCount; ++level)
+        assistScore[level - 1] = std::max(store->getInt(pk::assistScoreKey(level), 0), 0);
     clampProfile();
 }
 
@@ -131,6 +136,7 @@ void CGlobalData::clampProfile() {
     musicVolume = volumeOr(musicVolume, pk::kFirstVolume);
     fxVolume = volumeOr(fxVolume, pk::kFirstVolume);
     difficultyVolume = volumeOr(difficultyVolume, pk::kFirstDifficulty);
+    assistLevel = assist::clampLevel(assistLevel);
     const int lastCampaignIndex = kCampaignLevelCount - 1;
     levelUnlock = std::clamp(levelUnlock, 0, lastCampaignIndex);
     for (int& reach : planeLevelUnlock) reach = std::clamp(reach, 0, lastCampaignIndex);
@@ -147,6 +153,7 @@ void CGlobalData::setOption() {
     store->setFloat(pk::kMusicValue, musicVolume);
     store->setFloat(pk::kFXValue, fxVolume);
     store->setFloat(pk::kDifficulty, difficultyVolume);
+    store->setInt(pk::kAssist, assistLevel);
     store->save();
 }
 

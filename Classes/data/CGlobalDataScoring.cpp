@@ -101,10 +101,12 @@ void CGlobalData::convertAllRewardScore() {
 
 void CGlobalData::setRewardByLevel(int levelID) {
     if (isAnyLevel(levelID)) {
-        int& best = levelScore[static_cast<size_t>(levelID - 1)];
+        // An assisted battle's score is kept apart: it never enters the game's own best scores.
+        const bool assisted = battleAssist > 0;
+        int& best = (assisted ? assistScore : levelScore)[static_cast<size_t>(levelID - 1)];
         if (best < curScore) {
             best = curScore;
-            store->setInt(pk::levelScoreKey(levelID), best);
+            store->setInt(assisted ? pk::assistScoreKey(levelID) : pk::levelScoreKey(levelID), best);
         }
         // Stored whether or not the score is a new best: points earned in this battle must not be
         // earned again after a restart.
@@ -117,6 +119,17 @@ void CGlobalData::setRewardByLevel(int levelID) {
 
 int CGlobalData::getScoreByLevel(int levelID) const {
     return isAnyLevel(levelID) ? levelScore[static_cast<size_t>(levelID - 1)] : 0;
+}
+
+int CGlobalData::getAssistScoreByLevel(int levelID) const {
+    return isAnyLevel(levelID) ? assistScore[static_cast<size_t>(levelID - 1)] : 0;
+}
+
+bool CGlobalData::hasNoResultYet() const {
+    for (int score : levelScore) if (score > 0) return false;
+    for (int score : assistScore) if (score > 0) return false;
+    for (int points : levelPoint) if (points > 0) return false;
+    return true;
 }
 
 // Every level's best, the endless level's included: the high-score panel lists all eight under it.

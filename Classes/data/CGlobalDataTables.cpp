@@ -2,6 +2,7 @@
 // difficulty applied.
 #include <cmath>
 
+#include "data/Assist.h"
 #include "data/CGlobalData.h"
 
 namespace {
@@ -116,6 +117,8 @@ PLAYER_DATA CGlobalData::getDataByKind(PLAYER_KINDS kind) const {
     // The difficulty slider takes away up to half the hit points.
     const float hp = static_cast<float>(plane.hp);
     plane.hp = static_cast<int>(hp - hp * 0.5f * difficultyVolume);
+    // An assist adds life on top; without one the plane is exactly as specified.
+    if (battleAssist > 0) plane.hp = plane.hp * assist::kLifePercent[battleAssist] / 100;
     return plane;
 }
 

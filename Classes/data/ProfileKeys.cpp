@@ -23,6 +23,9 @@ std::string levelScoreKey(int levelID) {
 std::string planeLevelUnlockKey(int plane) {
     return numbered("Plane%02dLevelUnlock", plane);
 }
+std::string assistScoreKey(int levelID) {
+    return numbered("Level%02dAssistScore", levelID);
+}
 
 bool isSoundOption(const std::string& key) {
     return key == kMusic || key == kFX || key == kMusicValue || key == kFXValue;

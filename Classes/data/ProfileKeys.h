@@ -23,10 +23,13 @@ inline constexpr const char* kFXValue = "FXValue";
 inline constexpr const char* kDifficulty = "Difficulty";
 inline constexpr const char* kLevelUnlock = "LevelUnlock";
 inline constexpr const char* kPlaneUnlock = "PlaneUnlock";
+// The assist chosen in the options, 0 for none (kept apart from "Difficulty", whose meaning stays).
+inline constexpr const char* kAssist = "Assist";
 
 std::string levelPointKey(int levelID);      // "Level01Point" .. "Level07Point"
 std::string levelScoreKey(int levelID);      // "Level01Score" .. "Level08Score"
 std::string planeLevelUnlockKey(int plane);  // "Plane00LevelUnlock" .. "Plane05LevelUnlock"
+std::string assistScoreKey(int levelID);     // "Level01AssistScore" .. "Level08AssistScore"
 
 // The music and effect switches and volumes: how the game sounds, nothing of how it plays.
 bool isSoundOption(const std::string& key);
@@ -45,5 +48,6 @@ inline constexpr float kFirstDifficulty = 0.0f;
 inline constexpr int kFirstLevelUnlock = 0;
 inline constexpr int kFirstPlaneLevelUnlock = 1;  // levels 1 and 2 open for every plane
 inline constexpr int kFirstPlaneUnlock = 0;       // only the first plane
+inline constexpr int kFirstAssist = 0;            // no assist
 
 }  // namespace profile_keys

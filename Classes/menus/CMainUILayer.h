@@ -52,6 +52,8 @@ class CMainUILayer : public vx::Layer {
     void toRunOnAndOff(vx::Node* sender);
     void toDoubleOnAndOff(vx::Node* sender);
     void toSliderCallback(vx::Slider* sender);
+    // The assist button cycles none, 1, 2, 3 (gentler each), beside the difficulty slider.
+    void toAssistCallback(vx::Node* sender);
 
     int getMenuIndex() const { return menuIndex; }
     Screen getScreen() const;
@@ -63,6 +65,7 @@ class CMainUILayer : public vx::Layer {
     vx::MenuItem* getNoButton() const { return noButton; }
     vx::ToggleItem* getCheckBox(CheckBox box) const { return checkBoxes[box]; }
     vx::Slider* getSlider(SliderTag tag) const;
+    vx::ToggleItem* getAssistButton() const { return assistButton; }
     vx::Sprite* getHighScorePage() const { return highScorePage; }
 
   private:
@@ -103,6 +106,7 @@ class CMainUILayer : public vx::Layer {
     vx::Sprite* optionPage = nullptr;
     vx::Menu* optionsMenu = nullptr;
     std::array<vx::ToggleItem*, kCheckBoxCount> checkBoxes{};
+    vx::ToggleItem* assistButton = nullptr;
     vx::Slider* musicSlider = nullptr;
     vx::Slider* fxSlider = nullptr;
     vx::Slider* difficultySlider = nullptr;

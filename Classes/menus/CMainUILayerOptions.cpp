@@ -1,5 +1,9 @@
-// The options page: six check boxes (two sound mutes, two exclusive choices) and three sliders.
+// The options page: six check boxes (two sound mutes, two exclusive choices), three sliders, and the
+// assist button beside the difficulty slider.
+#include <vector>
+
 #include "app/Music.h"
+#include "data/Assist.h"
 #include "data/CGlobalData.h"
 #include "engine/Menu.h"
 #include "engine/Slider.h"
@@ -60,6 +64,15 @@ void CMainUILayer::buildOptions() {
     checkBoxes[kRunBox] = makeCheckBox(&CMainUILayer::toRunOnAndOff, {152, -175}, data->isRunControl());
     checkBoxes[kDoubleBox] =
         makeCheckBox(&CMainUILayer::toDoubleOnAndOff, {152, -224}, data->isDoubleControl());
+    // One picture per assist, none first; pressing moves to the next and wraps back to none.
+    std::vector<vx::MenuItem*> assists{vx::MenuItem::createWithPicture(menus::localized("%sAssistOff.png"), nullptr)};
+    for (int level = 1; level <= assist::kLevels; ++level)
+        assists.push_back(vx::MenuItem::createWithPicture(menus::localized("%sAssist%02d.png", level), nullptr));
+    assistButton = vx::ToggleItem::create(assists, vx::bindMenu(this, &CMainUILayer::toAssistCallback));
+    // Page point y 340, halfway between the effects slider and the difficulty's heading.
+    assistButton->setPosition({0, 40});
+    assistButton->setSelectedIndex(static_cast<unsigned>(data->getAssist()));
+    optionsMenu->addChild(assistButton);
     addChild(optionsMenu, kControlDepth);
 
     const float x = 0.5f * visible.width;
@@ -124,6 +137,10 @@ void CMainUILayer::toRunOnAndOff(vx::Node*) {
 
 void CMainUILayer::toDoubleOnAndOff(vx::Node*) {
     chooseOne(kDoubleBox, kRunBox, &CGlobalData::setDoubleControl, &CGlobalData::setRunControl);
+}
+
+void CMainUILayer::toAssistCallback(vx::Node*) {
+    data->setAssist(static_cast<int>(assistButton->getSelectedIndex()));
 }
 
 void CMainUILayer::toSliderCallback(vx::Slider* sender) {

@@ -43,6 +43,11 @@ void CMissionLayer::buildBriefing() {
                                                menus::Corner::LowerRight);
     briefingMenu = vx::Menu::create({briefing, start, adjust});
     addChild(briefingMenu);
+    // What helps, in one line between the briefing and its buttons: armor and the free re-spend.
+    const vx::Size visible = vx::Director::shared().getVisibleSize();
+    missionTip = vx::Sprite::createOrEmpty(menus::localized("%sMissionTip.png"));
+    missionTip->setPosition(visible.width * 0.5f, kMissionTipY);
+    addChild(missionTip);
 }
 
 // The briefing menu and the configuration page (with its own menu) take turns on screen; a hidden
@@ -50,6 +55,7 @@ void CMissionLayer::buildBriefing() {
 void CMissionLayer::showPage(Page shown) {
     page = shown;
     briefingMenu->setVisible(shown == kBriefingPage);
+    missionTip->setVisible(shown == kBriefingPage);
     configurePage->setVisible(shown == kConfigurePage);
     configureMenu->setVisible(shown == kConfigurePage);
 }

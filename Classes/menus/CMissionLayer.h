@@ -14,6 +14,7 @@ class MenuItem;
 class Node;
 class NumberLabel;
 class ProgressBar;
+class Sprite;
 }  // namespace vx
 
 // The last screen before a battle. Page 1 is the level's briefing with Start and Adjust fighter;
@@ -63,6 +64,9 @@ class CMissionLayer : public vx::Layer {
     Page page = kBriefingPage;
 
     vx::Menu* briefingMenu = nullptr;
+    vx::Sprite* missionTip = nullptr;
+    // Screen y of the tip's centre: above the corner buttons, below the briefing picture.
+    static constexpr float kMissionTipY = 113.0f;
     vx::Node* configurePage = nullptr;
     vx::Menu* configureMenu = nullptr;
     vx::NumberLabel* totalLabel = nullptr;

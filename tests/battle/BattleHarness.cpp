@@ -67,6 +67,7 @@ void BattleTest::SetUp() {
     global->setRunControl(true);
     global->setDoubleControl(false);
     global->setDifficultyVolume(0.0f);
+    global->setAssist(0);
     global->setPlayerSpeed(0);
     global->setPlayerArmor(0);
     global->setPlayerAttack(0);

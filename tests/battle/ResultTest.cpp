@@ -100,6 +100,46 @@ TEST_F(ResultTest, BackKeyAtGameOverLeavesToTheMainMenuAndStoresTheBestScore) {
     EXPECT_EQ(data()->getScoreByLevel(2), score);
 }
 
+// A fresh profile's first failure points to the mission screen; once a result is stored, no more.
+// (The game data lives through the whole test program, so "fresh" is whatever it holds when this
+// test starts; the data tests pin down what counts as fresh.)
+TEST_F(ResultTest, OnlyAFreshProfilesFirstFailureShowsTheHint) {
+    for (int round = 0; round < 2; ++round) {
+        startBattle(1);
+        const bool fresh = data()->hasNoResultYet();
+        if (round == 1) {
+            EXPECT_FALSE(fresh);
+        }
+        ASSERT_FALSE(layer()->getResult().failHint->isVisible());
+        data()->addScore(100);
+        losePlane();
+        losePlane();
+        losePlane();
+        ASSERT_EQ(layer()->getBattleState(), CGameLayer::kStateResult);
+        EXPECT_EQ(layer()->getResult().failHint->isVisible(), fresh);
+        EXPECT_FALSE(layer()->getResult().assistMark->isVisible());
+        backKey();  // stores the score: the profile is fresh no more
+        step();
+    }
+}
+
+TEST_F(ResultTest, AnAssistedBattleIsMarkedOnItsResultPanelAndScoresApart) {
+    data()->setAssist(2);
+    startBattle(1);
+    data()->setAssist(0);  // chosen after the start: this battle stays assisted
+    const int ownBest = data()->getScoreByLevel(1);
+    data()->addScore(ownBest + 1000000);
+    clearLevel();
+    const vx::Sprite* mark = layer()->getResult().assistMark;
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->getDisplayFrame(), vx::FrameCache::shared().frame("EN_Assisted02.png"));
+    EXPECT_FALSE(layer()->getResult().failHint->isVisible());
+    backKey();
+    step();
+    EXPECT_EQ(data()->getScoreByLevel(1), ownBest);
+    EXPECT_GE(data()->getAssistScoreByLevel(1), ownBest + 1000000);
+}
+
 TEST_F(ResultTest, ClearedLevelLandsCountsTheRewardAndStoresIt) {
     startBattle(1);
     for (int i = 0; i < 10; ++i) data()->addAirScore(ENEMY_FIGHTER_1);

@@ -316,14 +316,14 @@ TEST_F(DataTest, PlayValuesAreTheStoredValuesButTheSoundOptions) {
         byKey[v.key] = v.type;
     }
     EXPECT_EQ(byKey.size(), values.size());  // none twice
-    EXPECT_EQ(values.size(), 34u);  // 13 single values, 7 level points, 8 best scores, 6 plane reaches
+    EXPECT_EQ(values.size(), 35u);  // 14 single values, 7 level points, 8 best scores, 6 plane reaches
     for (const char* sound : {"Music", "FX", "MusicValue", "FXValue"}) EXPECT_EQ(byKey.count(sound), 0u) << sound;
     using Type = vx::Store::Type;
     const std::pair<const char*, Type> expected[] = {
         {"isExisted", Type::Bool},    {"PlayerPoint", Type::Int},        {"PlayerBouns", Type::Int},
         {"Touch", Type::Bool},        {"Double", Type::Bool},            {"Difficulty", Type::Float},
         {"Level07Point", Type::Int},  {"Level08Score", Type::Int},       {"LevelUnlock", Type::Int},
-        {"PlaneUnlock", Type::Int},   {"Plane05LevelUnlock", Type::Int},
+        {"PlaneUnlock", Type::Int},   {"Plane05LevelUnlock", Type::Int}, {"Assist", Type::Int},
     };
     for (const auto& [key, type] : expected) {
         ASSERT_EQ(byKey.count(key), 1u) << key;

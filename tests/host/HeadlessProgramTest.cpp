@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentCopy.h"
+#include "ReplayFile.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -83,6 +84,19 @@ class HeadlessProgram : public testing::Test {
     }
 
     std::string profile() const { return "--profile " + quoted(dir_ / "profile.xml"); }
+
+    // Records a short battle (level index `battle`, plane `plane`) over a profile holding `keys`
+    // (profile lines), with the finger weaving a little; the profile is removed after.
+    ProgramRun recordBattle(const std::string& keys, int battle, int plane, const fs::path& replay) {
+        std::ofstream(dir_ / "profile.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<profile version=\"1\">\n"
+                                            << keys << "    <bool key=\"isExisted\" value=\"true\"/>\n</profile>\n";
+        const fs::path input = script("200 down 240 180\n230 move 100 200\n400 move 380 150\n700 up 380 150\n");
+        const ProgramRun recorded =
+            run("--headless --frames 1300 --seed 4 --battle " + std::to_string(battle) + " --plane " +
+                std::to_string(plane) + " --input " + quoted(input) + " " + profile() + " --record " + quoted(replay));
+        fs::remove(dir_ / "profile.xml");
+        return recorded;
+    }
 
     fs::path script(const std::string& text) {
         const fs::path path = dir_ / "input.txt";
@@ -385,13 +399,8 @@ TEST_F(HeadlessProgram, HelpListsTheOptions) {
 
 TEST_F(HeadlessProgram, ARecordedRunReplaysToTheSameEndOverItsOwnProfile) {
     // A battle with upgrades bought: the replay must bring them along, not read the player's profile.
-    std::ofstream(dir_ / "profile.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<profile version=\"1\">\n"
-                                           "    <int key=\"PlayerAttack\" value=\"20\"/>\n"
-                                           "    <bool key=\"isExisted\" value=\"true\"/>\n</profile>\n";
-    const fs::path input = script("200 down 240 180\n230 move 100 200\n400 move 380 150\n700 up 380 150\n");
     const fs::path replay = dir_ / "run.replay";
-    const ProgramRun recorded = run("--headless --frames 1300 --seed 4 --battle 2 --plane 3 --input " +
-                                    quoted(input) + " " + profile() + " --record " + quoted(replay));
+    const ProgramRun recorded = recordBattle("    <int key=\"PlayerAttack\" value=\"20\"/>\n", 2, 3, replay);
     ASSERT_EQ(recorded.code, 0) << recorded.err;
     const std::string text = slurp(replay);
     EXPECT_NE(text.find("profile PlayerAttack int 20\n"), std::string::npos) << text;
@@ -425,4 +434,25 @@ TEST_F(HeadlessProgram, AReplayOfAnotherVersionSaysSoInOneLine) {
     EXPECT_EQ(r.err, "vantorix: " + replay.string() +
                          ": made by Vantorix \"0.0.0-old\", and this is " VX_TEST_VERSION
                          ": a replay plays back only in the version that recorded it\n");
+}
+
+TEST_F(HeadlessProgram, AnAssistedRunNamesItsAssistAndDoesNotCheckWithoutIt) {
+    const fs::path replay = dir_ / "assisted.replay";
+    const ProgramRun recorded = recordBattle("    <int key=\"Assist\" value=\"2\"/>\n", 0, 0, replay);
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    const std::string text = slurp(replay);
+    EXPECT_NE(text.find("profile Assist int 2\n"), std::string::npos) << text;
+    const ProgramRun same = run("--headless --replay " + quoted(replay));
+    EXPECT_EQ(same.code, 0) << same.err;
+
+    // The same run written again, whole and with fresh digests, but without its assist.
+    ReplayRead read = parseReplay(text);
+    ASSERT_EQ(read.error, "");
+    std::erase_if(read.replay.profile, [](const Replay::ProfileEntry& e) { return e.key == "Assist"; });
+    const fs::path unassisted = dir_ / "unassisted.replay";
+    std::ofstream(unassisted) << formatReplay(read.replay);
+    const ProgramRun without = run("--headless --replay " + quoted(unassisted));
+    EXPECT_EQ(without.code, 1) << without.err;
+    EXPECT_NE(without.err.find("differs from its recording at the check of frame 600"), std::string::npos)
+        << without.err;
 }

@@ -213,6 +213,27 @@ TEST_F(MainMenuTest, LeavingTheOptionsPageStoresThem) {
     EXPECT_FALSE(restarted.isOpenMusic());
 }
 
+// The assist button cycles none, 1, 2, 3 and back, leaves the difficulty slider alone, and is
+// stored with the options when the page is left.
+TEST_F(MainMenuTest, TheAssistButtonCyclesBesideTheSliderAndIsStoredOnLeaving) {
+    openOptions();
+    vx::ToggleItem* assist = menu->getAssistButton();
+    ASSERT_NE(assist, nullptr);
+    EXPECT_EQ(assist->getItemCount(), 4u);
+    const float difficulty = menu->getSlider(CMainUILayer::kDifficultySlider)->getValue();
+    for (int expected : {1, 2, 3, 0, 1, 2}) {
+        tap(assist);
+        EXPECT_EQ(data().getAssist(), expected);
+        EXPECT_EQ(assist->getSelectedIndex(), static_cast<unsigned>(expected));
+    }
+    EXPECT_FLOAT_EQ(menu->getSlider(CMainUILayer::kDifficultySlider)->getValue(), difficulty);
+    EXPECT_FLOAT_EQ(data().getDifficultyVolume(), difficulty);
+    tap(menu->getTouchBack());
+    CGlobalData& restarted = restartGame();
+    EXPECT_EQ(restarted.getAssist(), 2);
+    EXPECT_EQ(show<CMainUILayer>()->getAssistButton()->getSelectedIndex(), 2u);
+}
+
 TEST_F(MainMenuTest, AStoredMuteAppliesWhenTheMenuStarts) {
     data().setMusicONOFF(true);
     data().setMusicVolume(0.8f);
@@ -250,16 +271,24 @@ TEST_F(MenuFixture, HighScorePageShowsTheTotalAndEveryLevel) {
     storeInt("Level01Score", 1200);
     storeInt("Level07Score", 35);
     storeInt("Level08Score", 9999999);
+    // Assisted bests have their own column and total, and never enter the game's own.
+    storeInt("Level01AssistScore", 4000);
+    storeInt("Level03AssistScore", 20);
     restartGame();
     auto* menu = show<CMainUILayer>();
-    std::vector<std::string> shown;
-    for (vx::Node* child : menu->getHighScorePage()->getChildren())
-        if (auto* label = dynamic_cast<vx::NumberLabel*>(child)) shown.push_back(label->getString());
+    std::vector<std::string> own, assisted;
+    for (vx::Node* child : menu->getHighScorePage()->getChildren()) {
+        if (auto* label = dynamic_cast<vx::NumberLabel*>(child))
+            (label->getPosition().x > 240 ? own : assisted).push_back(label->getString());
+    }
     char total[16];
     std::snprintf(total, sizeof total, "%07d", data().getTotalScore());
     const std::vector<std::string> expected = {total,     "0001200", "0000000", "0000000", "0000000",
                                                "0000000", "0000000", "0000035", "9999999"};
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(own, expected);
+    const std::vector<std::string> expectedAssisted = {"0004020", "0004000", "0000000", "0000020", "0000000",
+                                                       "0000000", "0000000", "0000000", "0000000"};
+    EXPECT_EQ(assisted, expectedAssisted);
 }
 
 }  // namespace

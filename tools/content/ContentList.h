@@ -216,7 +216,7 @@ inline constexpr FrameSet kUiFrames[] = {
 };
 
 // Mission briefings.
-inline constexpr FrameSet kUi2Frames[] = {wordedNumbered("%sMission%02d.png", 1, 8, 8)};
+inline constexpr FrameSet kUi2Frames[] = {wordedNumbered("%sMission%02d.png", 1, 8, 8), worded("%sMissionTip.png")};
 
 // Pages of the main menu, the fighter configuration and the battle's panels.
 inline constexpr FrameSet kUi3Frames[] = {
@@ -243,6 +243,11 @@ inline constexpr FrameSet kUi3Frames[] = {
     single("NPCScore.png"),
     worded("%sLevelStar.png"),
     single("ScoreStar.png"),
+    // Assists: the options' button for none and for each, and the result panel's mark of each.
+    worded("%sAssistOff.png"),
+    wordedNumbered("%sAssist%02d.png", 1, 3, 3),
+    wordedNumbered("%sAssisted%02d.png", 1, 3, 3),
+    worded("%sFailHint.png"),
 };
 
 // The fourteen atlases, in the order the loading screen queues them.

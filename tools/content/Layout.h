@@ -63,6 +63,15 @@ inline constexpr double kDoubleBox[2] = {392, 76};
 inline constexpr double kMusicSliderY = 491;
 inline constexpr double kEffectsSliderY = 391;
 inline constexpr double kDifficultySliderY = 261;
+// The assist button, centred between the effects slider and the difficulty's heading: beside the
+// slider, apart from it.
+inline constexpr double kAssistButtonY = 340;
+inline constexpr Size kAssistButton{300, 36};
+// High scores of assisted battles: a column of their own left of the game's own (its labels'
+// bottom-left x), headed like the other. Its wells end short of the page's middle, where the
+// page's bottom edge is measured; the row names start further left to make room.
+inline constexpr double kAssistScoreLabelX = 128;
+inline constexpr double kHighScoreNameX = 30;
 inline constexpr Size kHelpPage{480, 600};
 
 // Plane and level selection.
@@ -97,5 +106,10 @@ inline constexpr Size kKillTable{410, 330};
 inline constexpr Frame kKillTableFrame{0, 3, 410, 327};
 inline constexpr Size kRating{410, 130};
 inline constexpr Size kStar{54, 54};
+// Under the rating: the assist an assisted battle was flown with, and a first failure's hint.
+inline constexpr Size kAssistedMark{410, 34};
+inline constexpr Size kFailHint{440, 60};
+// Under the briefing, on the mission screen's first page.
+inline constexpr Size kMissionTip{470, 40};
 
 }  // namespace vx::content::layout

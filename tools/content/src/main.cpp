@@ -41,6 +41,7 @@ Registry buildRegistry() {
     addBosses(r);
     addMenus(r);
     addHud(r);
+    addAssists(r);
     return r;
 }
 

@@ -353,14 +353,23 @@ Image highScorePage(int lang) {
     pagePlate(cr, kHighScorePage.w, h, words::kHighScores.in(lang), lang, false);
     auto row = [&](const std::string& text, double labelY, bool big) {
         const double cy = fromBottom(h, labelY + 9.5);
-        label(cr, text, lang, big ? 24 : 20, 40, cy, Align::Left, big ? hex(0xFFF2C0) : hex(0xFFFFFF),
+        const double room = kAssistScoreLabelX - 14 - kHighScoreNameX;
+        const double size = fitText(cr, text, fontForLanguage(lang), big ? 22 : 18, room);
+        label(cr, text, lang, size, kHighScoreNameX, cy, Align::Left, big ? hex(0xFFF2C0) : hex(0xFFFFFF),
               big ? hex(0xFFAA3A) : hex(0xC8DCF0));
+        slot(cr, kAssistScoreLabelX - 6, cy - 12.5, 105 + 12, 25);
         slot(cr, kScoreLabelX - 6, cy - 12.5, 105 + 12, 25);
     };
     row(words::kTotal.in(lang), kTotalLabelY, true);
     cairo_rectangle(cr, 30, fromBottom(h, 395), kHighScorePage.w - 60, 2);
     setColor(cr, withAlpha(palette::kUiAccent, 0.7));
     cairo_fill(cr);
+    // Column heads: assisted battles' bests kept apart from the game's own.
+    const double headY = fromBottom(h, 372);
+    label(cr, words::kAssisted.in(lang), lang, 14, kAssistScoreLabelX + 52.5, headY, Align::Centre,
+          hex(0xD8FFC8), hex(0x7AE07A));
+    label(cr, words::kBest.in(lang), lang, 14, kScoreLabelX + 52.5, headY, Align::Centre, hex(0xFFF2C0),
+          hex(0xFFAA3A));
     for (int n = 1; n <= 8; ++n) {
         const std::string name =
             n == 8 ? std::string(words::kEndless.in(lang))

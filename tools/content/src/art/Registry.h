@@ -30,6 +30,7 @@ void addScenery(Registry& r);
 void addBosses(Registry& r);
 void addMenus(Registry& r);
 void addHud(Registry& r);
+void addAssists(Registry& r);
 
 // The menu title's wings and name, on a picture of the title's size.
 void drawTitleEmblem(cairo_t* cr);

@@ -62,6 +62,17 @@ inline constexpr Words kReward{"BONUS", "奖励"};
 inline constexpr Words kRewardPoints{"+POINTS", "+点数"};
 inline constexpr Words kMission{"MISSION", "任务"};
 inline constexpr Words kLocked{"LOCKED", "未解锁"};
+// Assists, gentler than the easiest difficulty and kept apart from it.
+inline constexpr Words kAssist{"ASSIST", "辅助"};
+inline constexpr Words kAssistOff{"ASSIST: OFF", "辅助：关闭"};
+inline constexpr Words kAssisted{"ASSISTED", "辅助模式"};
+inline constexpr Words kLife{"LIFE", "生命"};
+inline constexpr Words kBest{"BEST", "最高分"};
+// What helps, told where it can be acted on.
+inline constexpr Words kMissionTip{"Tip: armor reduces every hit; lowering an attribute returns its point.",
+                                   "提示：装甲减少每次伤害；降低属性会返还它的点数"};
+inline constexpr Words kFailHint1{"TIP: PRESS UPGRADE ON THE MISSION SCREEN.", "提示：在任务界面点击“改装战机”。"};
+inline constexpr Words kFailHint2{"MORE ARMOR REDUCES EVERY HIT YOU TAKE.", "提高装甲可减少每次受到的伤害。"};
 }  // namespace words
 
 // Level names, 1 to 8.
