@@ -1,6 +1,8 @@
 #include "app/HostEntries.h"
 
+#include "data/CGlobalData.h"
 #include "engine/Director.h"
+#include "engine/FrameCache.h"
 #include "engine/Notices.h"
 #include "engine/Texture.h"
 
@@ -39,6 +41,16 @@ void hostRendererInitialised(int width, int height) {
 
 std::string hostStartProblem() {
     return StartScene::problem();
+}
+
+void hostPrepareNextGame() {
+    vx::Director& director = vx::Director::shared();
+    const int language = director.getLanguage();
+    director.reset();
+    director.setLanguage(language);
+    vx::FrameCache::shared().removeAll();
+    vx::TextureCache::shared().removeAll();
+    CGlobalData::readAfresh();
 }
 
 void hostShutdown() {

@@ -21,5 +21,10 @@ void hostRendererInitialised(int width, int height);
 // empty while it goes well. The director has ended by then: the host reports it and stops.
 std::string hostStartProblem();
 
+// Before a new game in a process whose earlier game was shut down (a phone keeps the process
+// between launches): the scenes, pictures and atlases of the old one go, and the shared game state
+// is read afresh, profile included, at its next use. The director's language stays.
+void hostPrepareNextGame();
+
 // Ends the application object (audio shut down). The host calls it once, when it closes.
 void hostShutdown();

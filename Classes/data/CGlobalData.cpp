@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "data/Assist.h"
 #include "data/ProfileKeys.h"
 #include "engine/Store.h"
 
+namespace {
+bool readAfreshAtNextUse = false;
+}  // namespace
+
 CGlobalData* CGlobalData::getSingleton() {
-    static CGlobalData instance(vx::Store::shared());
-    return &instance;
+    static std::optional<CGlobalData> instance;
+    if (!instance || readAfreshAtNextUse) {
+        readAfreshAtNextUse = false;
+        instance.reset();
+        instance.emplace(vx::Store::shared());
+    }
+    return &*instance;
+}
+
+void CGlobalData::readAfresh() {
+    readAfreshAtNextUse = true;
 }
 
 CGlobalData::CGlobalData(vx::Store& profileStore) : store(&profileStore) {

@@ -30,6 +30,9 @@ class CGlobalData {
 
     // Built on first call from the engine's shared store; lives until the process ends.
     static CGlobalData* getSingleton();
+    // A new game in the same process (a phone keeps it between launches): the next use builds the
+    // state anew and reads the profile again, as the first use did.
+    static void readAfresh();
 
     // Loads (or on a first run creates) the profile in `store` and fills the tables.
     explicit CGlobalData(vx::Store& store);

@@ -71,10 +71,4 @@ bool callStatic(const char* name) {
     return true;
 }
 
-void forget() {
-    JNIEnv* env = environment();
-    if (env && hostClass) env->DeleteGlobalRef(hostClass);
-    hostClass = nullptr;
-}
-
 }  // namespace javahost

@@ -2,7 +2,10 @@
 
 #include <EGL/egl.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "JavaHost.h"
 #include "app/AtlasList.h"
@@ -49,31 +52,61 @@ void PhoneSession::fail(const std::string& why) {
     vx::logLine("vantorix: " + why);
 }
 
+std::string PhoneSession::pathsProblem(const std::string& resourceRoot, const std::string& profileFile) {
+    // A null string arrives as an empty one.
+    if (resourceRoot.empty())
+        return "nativeSetPaths needs the content's folder or archive; its path is empty";
+    if (profileFile.empty()) return "nativeSetPaths needs a profile file; its path is empty";
+    struct stat info {};
+    if (::stat(profileFile.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return "the profile \"" + profileFile + "\" is a folder, not a file";
+    std::string why;
+    if (!vx::Resources::setRoot(resourceRoot, &why)) return "cannot read the content: " + why;
+    if (const std::string missing = missingContent(); !missing.empty())
+        return "cannot read the content: \"" + missing + "\" is missing in \"" + resourceRoot + "\"";
+    return {};
+}
+
 bool PhoneSession::setPaths(const std::string& resourceRoot, const std::string& profileFile) {
     std::lock_guard lock(game_);
-    if (started_) {
-        vx::logLine("vantorix: nativeSetPaths after the first nativeInit is ignored");
+    if (running()) {
+        vx::logLine("vantorix: nativeSetPaths while a game runs is ignored; nativeShutdown ends it first");
         return false;
     }
+    if (stage_ == Stage::Over) prepareNextGame();
     error_.clear();
-    std::string why;
-    if (!vx::Resources::setRoot(resourceRoot, &why)) {
-        fail("cannot read the content: " + why);
-    } else if (const std::string missing = missingContent(); !missing.empty()) {
-        fail("cannot read the content: \"" + missing + "\" is missing in \"" + resourceRoot + "\"");
+    if (const std::string why = pathsProblem(resourceRoot, profileFile); !why.empty()) {
+        fail(why);
+        paths_ = Paths::Refused;
+        return false;
     }
-    contentReadable_ = error_.empty();
     profileFile_ = profileFile;
     vx::Store::shared().setPath(profileFile);
-    return contentReadable_;
+    paths_ = Paths::Taken;
+    return true;
+}
+
+void PhoneSession::prepareNextGame() {
+    hostPrepareNextGame();
+    options_ = {};
+    replay_ = std::make_unique<ReplayRun>();
+    replayKind_.clear();
+    replayCode_.reset();
+    foregroundNotices_ = 0;
+    lastTouchX_ = lastTouchY_ = -1;
+    reloadTextures_ = reloadedTextures_ = 0;
+    reloadMs_ = 0;
+    lastBatch_ = 0;
+    stage_ = Stage::NoGame;
 }
 
 bool PhoneSession::setReplay(const std::string& recordFile, const std::string& checkFile) {
     std::lock_guard lock(game_);
-    if (started_) {
-        vx::logLine("vantorix: nativeSetReplay after the first nativeInit is ignored");
+    if (running()) {
+        vx::logLine("vantorix: nativeSetReplay while a game runs is ignored");
         return false;
     }
+    if (stage_ == Stage::Over) prepareNextGame();
     options_ = {};
     replay_ = std::make_unique<ReplayRun>();  // whatever an earlier call asked for is dropped
     if (!recordFile.empty() && !checkFile.empty()) {
@@ -100,25 +133,37 @@ void PhoneSession::setLanguage(const std::string& tag) {
 
 void PhoneSession::init(int width, int height) {
     std::lock_guard lock(game_);
-    if (shutDown_) return;
+    if (running()) {
+        renderThread_ = std::this_thread::get_id();
+        applyQueued();
+        contextRecreated(width, height);
+        return;
+    }
+    if (paths_ == Paths::Refused) {
+        vx::logLine("vantorix: not starting: " + error_);
+        return;
+    }
+    if (paths_ == Paths::NotGiven) {
+        fail(stage_ == Stage::Over
+                 ? "nativeInit after nativeShutdown needs nativeSetPaths first: each game takes its "
+                   "paths anew"
+                 : "nativeInit before nativeSetPaths: the game has neither content nor profile");
+        return;
+    }
+    if (width <= 0 || height <= 0) {
+        fail("nativeInit needs a surface of some size, not " + std::to_string(width) + " x " +
+             std::to_string(height));
+        return;
+    }
     renderThread_ = std::this_thread::get_id();
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
         fail("nativeInit needs a current GL context on the calling thread");
         return;
     }
-    if (!started_) {
-        firstInit(width, height);
-    } else {
-        applyQueued();
-        contextRecreated(width, height);
-    }
+    firstInit(width, height);
 }
 
 void PhoneSession::firstInit(int width, int height) {
-    if (!contentReadable_) {
-        vx::logLine("vantorix: not starting: " + error_);
-        return;
-    }
     error_.clear();  // a start that failed for want of a context may succeed now
     renderer_ = std::make_unique<vx::GlesRenderer>(width, height);
     if (!renderer_->isValid()) {
@@ -144,7 +189,11 @@ void PhoneSession::firstInit(int width, int height) {
         loop_->play(replayInput_.get());
     }
     hostRendererInitialised(width, height);
-    started_ = true;
+    stage_ = Stage::Running;
+    // Whatever slipped into the queue while no game ran is not this game's.
+    bool touchesLost = false;
+    queue_.take(touchesLost);
+    accepting_ = true;
     loop_->restartClock();
 }
 
@@ -181,6 +230,15 @@ void PhoneSession::resume() {
 }
 
 void PhoneSession::post(const PhoneEvent& event) {
+    // No game to take it: a reading kept now would never be drained.
+    if (!accepting_) return;
+    if (!std::isfinite(event.x) || !std::isfinite(event.y) || !std::isfinite(event.z)) {
+        // A broken sensor or pointer reading is nobody's input; a finger that lifts at one still
+        // lifts, without pressing anything.
+        if (event.kind != PhoneEvent::Kind::TouchUp && event.kind != PhoneEvent::Kind::TouchCancel) return;
+        post({PhoneEvent::Kind::TouchCancel, event.id, 0, 0});
+        return;
+    }
     if (onRenderThread()) {
         std::lock_guard lock(game_);
         if (!running()) return;
@@ -192,7 +250,12 @@ void PhoneSession::post(const PhoneEvent& event) {
 }
 
 void PhoneSession::applyQueued() {
-    for (const PhoneEvent& event : queue_.take()) apply(event);
+    bool touchesLost = false;
+    const std::vector<PhoneEvent>& batch = queue_.take(touchesLost);
+    lastBatch_ = batch.size();
+    for (const PhoneEvent& event : batch) apply(event);
+    // A flood lost some touches, ups perhaps among them: no finger stays pressed on a guess.
+    if (touchesLost) vx::InputDispatcher::shared().cancelAllTouches();
 }
 
 void PhoneSession::apply(const PhoneEvent& event) {
@@ -245,6 +308,7 @@ void PhoneSession::render() {
     applyQueued();
     loop_->runDue();
     loop_->replayVerdict();
+    noteStartProblem();
     draw();
 }
 
@@ -252,10 +316,21 @@ void PhoneSession::renderSteps(int steps) {
     std::lock_guard lock(game_);
     if (!running()) return;
     applyQueued();
+    // A call may not hold the render thread for hours.
+    if (steps > kMaxStepsPerCall) {
+        vx::logFormat("vantorix: nativeRenderSteps(%d) runs %d steps, a minute of game time", steps,
+                      kMaxStepsPerCall);
+        steps = kMaxStepsPerCall;
+    }
     // As the headless program does: loading waits for the loader, so a run replays exactly.
-    loop_->runSteps(steps);
+    loop_->runSteps(std::max(steps, 0));
     loop_->replayVerdict();
+    noteStartProblem();
     draw();
+}
+
+void PhoneSession::noteStartProblem() {
+    if (error_.empty() && !hostStartProblem().empty()) fail(hostStartProblem());
 }
 
 void PhoneSession::draw() {
@@ -264,9 +339,11 @@ void PhoneSession::draw() {
 
 void PhoneSession::shutdown() {
     std::lock_guard lock(game_);
-    if (shutDown_) return;
-    shutDown_ = true;
-    if (!started_) return;
+    // Before any game (or twice) there is nothing to end; the next start is not spoilt.
+    if (!running()) return;
+    accepting_ = false;
+    stage_ = Stage::Over;
+    paths_ = Paths::NotGiven;
     applyQueued();
     replayCode_ = loop_->finish();  // the loader, the application and its audio, then the saves
     // Nothing runs from here on: a checked replay's private profile goes with its run.
@@ -282,7 +359,6 @@ void PhoneSession::shutdown() {
         vx::logLine("vantorix: nativeShutdown off the render thread; the GL objects go with the context");
         (void)renderer_.release();
     }
-    javahost::forget();
 }
 
 std::string PhoneSession::summary() {
@@ -302,6 +378,7 @@ std::string PhoneSession::summary() {
                            fields.add("reloadTextures", static_cast<long long>(reloadTextures_));
                            fields.add("reloadedTextures", static_cast<long long>(reloadedTextures_));
                            fields.add("reloadMs", reloadMs_);
+                           fields.add("inputEvents", static_cast<long long>(lastBatch_));
                            fields.add("replay", replayKind_);
                            fields.add("replayFrames", static_cast<long long>(loop_ ? loop_->frame() : 0));
                            const std::optional<int> verdict =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -22,10 +23,17 @@ class GlesRenderer;
 // from any thread are queued; they are applied in order at the start of the next frame on the
 // render thread (the thread of the last nativeInit), where the game runs. Entries called on the
 // render thread itself apply what is queued and then themselves at once, so a pause posted to the
-// GL thread takes effect although no frame follows it.
+// GL thread takes effect although no frame follows it. Events that arrive while no game runs
+// (before the first nativeInit, after nativeShutdown) are dropped.
+//
+// A phone keeps the process when the activity finishes, and the next launch makes a new activity
+// in it: after nativeShutdown, nativeSetPaths and nativeInit start a fresh game that reads its
+// profile again. A call out of this order says why in the summary's "error".
 class PhoneSession {
   public:
     static constexpr int kBackKeyCode = 4;  // the phone's back key
+    // nativeRenderSteps runs at most a minute of game time a call.
+    static constexpr int kMaxStepsPerCall = 3600;
 
     static PhoneSession& shared();
 
@@ -47,8 +55,14 @@ class PhoneSession {
   private:
     PhoneSession() = default;
     bool onRenderThread() const { return std::this_thread::get_id() == renderThread_; }
-    bool running() const { return started_ && !shutDown_; }
+    bool running() const { return stage_ == Stage::Running; }
     void firstInit(int width, int height);
+    // The previous game's leftovers go before the paths of the next one are taken.
+    void prepareNextGame();
+    // Why the paths cannot be used, or empty.
+    std::string pathsProblem(const std::string& resourceRoot, const std::string& profileFile);
+    // Ends the run when the loading screen found an atlas it cannot use.
+    void noteStartProblem();
     void contextRecreated(int width, int height);
     void applyQueued();
     void apply(const PhoneEvent& event);
@@ -61,9 +75,16 @@ class PhoneSession {
     std::recursive_mutex game_;
     InputQueue queue_;
     std::thread::id renderThread_;
-    bool started_ = false, shutDown_ = false;
-    bool contentReadable_ = true;
+    // No game yet (or the last one's leftovers cleared), a game running, a game shut down.
+    enum class Stage { NoGame, Running, Over };
+    Stage stage_ = Stage::NoGame;
+    // Whether nativeSetPaths was called for the next game, and took its paths.
+    enum class Paths { NotGiven, Refused, Taken };
+    Paths paths_ = Paths::NotGiven;
+    // Read by any thread that posts: events go to a running game only.
+    std::atomic<bool> accepting_{false};
     std::string error_;  // why the last start failed
+    std::size_t lastBatch_ = 0;  // events applied at the start of the last frame
     std::unique_ptr<vx::GlesRenderer> renderer_;
     // The run: asked for before the first nativeInit, started by it.
     std::string profileFile_;

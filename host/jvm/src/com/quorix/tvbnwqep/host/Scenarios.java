@@ -64,6 +64,15 @@ public final class Scenarios {
             case "replay_record": s.replayRecord(); break;
             case "replay_check": s.replayCheck(Paths.get(args[3])); break;
             case "replay_golden": s.replayCheck(Paths.get(args[5])); break;
+            case "second_launch":
+                s.secondLaunch();
+                break;
+            case "damaged_content":
+                s.damagedContent();
+                break;
+            case "jni_misuse":
+                s.jniMisuse();
+                break;
             case "battle_minute": s.battleMinute(); break;  // a measurement, not a check
             default: throw new IllegalArgumentException("no scenario " + args[0]);
         }
@@ -382,7 +391,8 @@ public final class Scenarios {
         check(!nativeKeyDown(24), "the volume key stays the phone's");
         check(nativeKeyDown(4), "the back key is the game's");
         steps(2);
-        check("exitDialog".equals(field("menuScreen")), "the back key opens the exit dialog");
+        check("exitDialog".equals(field("menuScreen")),
+            "the back key opens the exit dialog: " + field("menuScreen"));
         // Yes sits a quarter of the 380 x 230 dialog left of and below the screen centre.
         tap(240 - 95, 400 - 57.5f);
         check(HostCalls.all().contains("exitGame"), "Yes calls exitGame");
@@ -455,5 +465,306 @@ public final class Scenarios {
         start(archive.toString());
         stepToMenu();
         check(number("textures") >= 14, "every atlas came from the archive");
+    }
+
+    // --- One process, several games, and a host that gets things wrong ------------------------
+
+    /** The options page opened from the menu and closed again, which stores the options. */
+    static void openAndCloseOptions() {
+        for (float[] at : new float[][] {{380, 80}, {380, 80}, {240, 80}}) {
+            tap(at[0], at[1]);
+            steps(8);
+        }
+        check("page".equals(field("menuScreen")), "the options page opens");
+        tap(240, 40);
+        steps(8);
+        check("carousel".equals(field("menuScreen")), "the options page closes");
+        // Two steps left: back to "new game".
+        for (int step = 0; step < 2; ++step) {
+            tap(94, 80);
+            steps(8);
+        }
+    }
+
+    /** From "new game", leaves as the documented activity does: back, Yes (exitGame), nativeShutdown. */
+    static void exitAndShutDown() {
+        steps(30);
+        check(nativeKeyDown(4), "the back key is the game's");
+        steps(2);
+        check("exitDialog".equals(field("menuScreen")),
+            "the back key opens the exit dialog: " + field("menuScreen"));
+        tap(240 - 95, 400 - 57.5f);
+        check("true".equals(field("ended")), "Yes ends the game");
+        nativeShutdown();
+    }
+
+    /**
+     * A phone keeps the process when the activity finishes; the next launch makes a new activity in
+     * it. Each launch here reaches the main menu, reads its own profile afresh and saves to it.
+     */
+    void secondLaunch() throws IOException {
+        nativeShutdown(); // before any game: must not spoil the ones that follow
+        Path first = work.resolve("first.xml"), second = work.resolve("second.xml");
+        for (int launch = 1; launch <= 3; ++launch) {
+            Path profile = launch == 2 ? second : first;
+            check(nativeSetPaths(resources.toString(), profile.toString()),
+                "launch " + launch + ": paths are taken");
+            startWithPaths();
+            stepToMenu();
+            check(OffscreenGl.litFraction() > 0.5, "launch " + launch + ": the menu is drawn");
+            if (launch == 1) {
+                // Effects muted and tilt steering chosen, as a player does on the options page.
+                playFlow(readFlow(Paths.get(args[3])), 336);
+                check("CMainUIScene".equals(field("scene")), "launch 1 is on the main menu");
+            } else {
+                openAndCloseOptions();
+            }
+            exitAndShutDown();
+            String text = Files.readString(profile);
+            // The second game starts from a new profile: a game that kept the first one's values
+            // would write them there.
+            boolean muted = launch != 2;
+            check(text.contains("key=\"FX\" value=\"" + muted + "\""),
+                "launch " + launch + " saved its own options to " + profile.getFileName() + ":\n" + text);
+            check(text.contains("key=\"Gravity\" value=\"" + muted + "\""),
+                "launch " + launch + " read " + profile.getFileName() + " afresh:\n" + text);
+            System.out.printf("launch %d: menu and save on %s%n", launch, profile.getFileName());
+        }
+        long exits = HostCalls.all().stream().filter("exitGame" ::equals).count();
+        check(exits == 3, "every launch reached the host's exitGame: " + HostCalls.all());
+    }
+
+    /** A picture cut short passes the look at start; once loaded it ends the start with its name. */
+    void damagedContent() throws IOException {
+        Path content = work.resolve("content");
+        try (Stream<Path> files = Files.walk(resources)) {
+            for (Path file : (Iterable<Path>) files::iterator) {
+                Path there = content.resolve(resources.relativize(file).toString());
+                if (Files.isDirectory(file)) {
+                    Files.createDirectories(there);
+                } else {
+                    Files.createSymbolicLink(there, file);
+                }
+            }
+        }
+        Path picture = content.resolve("UI/UI.png");
+        byte[] bytes = Files.readAllBytes(picture);
+        Files.delete(picture);
+        Files.write(picture, java.util.Arrays.copyOf(bytes, bytes.length / 3));
+        check(nativeSetPaths(content.toString(), work.resolve("profile.xml").toString()),
+            "every file is there");
+        nativeSetLanguage("en-US");
+        check(OffscreenGl.create(WIDTH, HEIGHT) == null, "an off-screen GL context");
+        nativeInit(WIDTH, HEIGHT);
+        for (int i = 0; i < 600 && "".equals(field("error")); ++i) steps(1);
+        check(field("error").contains("UI/UI.png") && field("error").contains("cannot decode"),
+            "the error names the atlas and why: " + field("error"));
+        check(!"CMainUIScene".equals(field("scene")), "no menu with an atlas missing");
+        nativeShutdown();
+    }
+
+    /** One misuse of the entries and what must hold after it. */
+    record Misuse(String what, Runnable call, java.util.function.BooleanSupplier holds) {}
+
+    static Misuse misuse(String what, Runnable call, java.util.function.BooleanSupplier holds) {
+        return new Misuse(what, call, holds);
+    }
+
+    static void run(List<Misuse> table) {
+        for (Misuse m : table) {
+            m.call().run();
+            check(m.holds().getAsBoolean(), "after " + m.what());
+            System.out.println("misuse handled: " + m.what());
+        }
+    }
+
+    static boolean errorSays(String words) {
+        String error = field("error");
+        return error != null && error.contains(words);
+    }
+
+    /**
+     * Four threads of fingers and tilt, as fast as they go, while the game renders: the most events
+     * a frame took, and what the process's memory grew by.
+     */
+    static long[] flood(int perThread, boolean taps, String what) throws InterruptedException {
+        List<Thread> threads = new ArrayList<>();
+        for (int t = 0; t < 4; ++t) {
+            final int finger = t;
+            threads.add(new Thread(() -> {
+                // The same arrays each time: the JVM's own garbage is not what is measured.
+                int[] ids = {finger};
+                float[] xs = {0}, ys = {0};
+                // The title strip at the top holds no button.
+                for (int i = 0; i < perThread; ++i) {
+                    float x = 100 + i % 880, y = 60 + i % 40;
+                    if (i == 0 || (taps && i % 2 == 0)) nativeTouchDown(finger, x, y);
+                    xs[0] = x;
+                    ys[0] = y;
+                    nativeTouchMove(ids, xs, ys);
+                    nativeAccelerometer(0.1f, 0.2f, GRAVITY, i);
+                    if (i == perThread - 1 || (taps && i % 2 == 1)) nativeTouchUp(finger, x, y);
+                }
+            }, "finger-" + t));
+        }
+        long before = residentKbQuietly();
+        for (Thread t : threads) t.start();
+        long peakEvents = 0;
+        while (threads.stream().anyMatch(Thread::isAlive)) {
+            steps(1);
+            peakEvents = Math.max(peakEvents, (long) number("inputEvents"));
+        }
+        for (Thread t : threads) t.join();
+        steps(1);
+        long grown = residentKbQuietly() - before;
+        System.out.printf("four threads, %d %s: at most %d events a frame, resident memory %+d kB%n", 4 * perThread,
+                          what, peakEvents, grown);
+        return new long[] {peakEvents, grown};
+    }
+
+    static long residentKbQuietly() {
+        try {
+            return residentKb();
+        } catch (IOException e) {
+            return -1;
+        }
+    }
+
+    /**
+     * The entries called as no host should call them, each followed by what must still hold; then
+     * the game still starts, plays and shuts down.
+     */
+    void jniMisuse() throws InterruptedException {
+        String profile = work.resolve("profile.xml").toString();
+        String root = resources.toString();
+        long[] grown = {0};
+        List<Misuse> beforeAGame = List.of(
+            misuse("nativeInit before nativeSetPaths",
+                ()
+                    -> {
+                    check(OffscreenGl.create(WIDTH, HEIGHT) == null, "an off-screen GL context");
+                    nativeInit(WIDTH, HEIGHT);
+                },
+                () -> errorSays("nativeSetPaths") && number("textures") == 0),
+            misuse("null paths",
+                () -> check(!nativeSetPaths(null, null), "null paths are refused"), () -> errorSays("empty")),
+            misuse("an empty profile path",
+                ()
+                    -> check(!nativeSetPaths(root, ""), "an empty profile is refused"),
+                () -> errorSays("profile")),
+            misuse("a folder as the profile",
+                ()
+                    -> check(!nativeSetPaths(root, work.toString()), "a folder is refused as the profile"),
+                () -> errorSays("folder")),
+            misuse("a null language", () -> nativeSetLanguage(null), () -> true),
+            misuse("frames, keys and lifecycle before any game",
+                ()
+                    -> {
+                    nativeRender();
+                    nativeRenderSteps(5);
+                    nativePause();
+                    nativeResume();
+                    nativeResize(WIDTH, HEIGHT);
+                    nativeKeyDown(4);
+                },
+                () -> number("frames") == 0),
+            misuse("five million tilt readings before the first init", () -> {
+                // Once, so that the JVM's own first-call costs are not counted.
+                for (int i = 0; i < 10_000; ++i) nativeAccelerometer(1, 2, 3, i);
+                grown[0] = residentKbQuietly();
+                for (int i = 0; i < 5_000_000; ++i) nativeAccelerometer(1, 2, 3, i);
+                for (int i = 0; i < 100_000; ++i) nativeTouchDown(i % 10, 10, 10);
+                grown[0] = residentKbQuietly() - grown[0];
+                System.out.printf("resident memory after 5 000 000 readings before init: %+d kB%n", grown[0]);
+            }, () -> grown[0] < 20_000));
+        run(beforeAGame);
+
+        check(nativeSetPaths(root, profile), "good paths after bad ones are taken");
+        nativeSetLanguage("en-US");
+        check(OffscreenGl.create(WIDTH, HEIGHT) == null, "an off-screen GL context");
+        nativeInit(0, -3);
+        check(errorSays("size"), "a surface of no size is refused: " + field("error"));
+        nativeInit(WIDTH, HEIGHT);
+        check("".equals(field("error")), "then the game starts");
+        steps(1);
+        check(
+            number("inputEvents") <= 1, "nothing queued before the game reached it: " + field("inputEvents"));
+        stepToMenu();
+
+        List<Misuse> duringAGame = List.of(misuse("nativeSetPaths while a game runs",
+                                               ()
+                                                   -> check(!nativeSetPaths(root, profile), "refused"),
+                                               () -> "CMainUIScene".equals(field("scene"))),
+            misuse("nativeTouchMove with arrays of different lengths",
+                ()
+                    -> {
+                    nativeTouchDown(3, 10, 10);
+                    nativeTouchMove(new int[] {3, 4, 5}, new float[] {20}, new float[] {30, 40});
+                    nativeTouchMove(null, new float[] {1}, null);
+                    nativeTouchCancel(new int[0], new float[0], new float[0]);
+                    nativeTouchUp(3, 20, 30);
+                    steps(1);
+                },
+                () -> "CMainUIScene".equals(field("scene"))),
+            misuse("nativeRenderSteps -1", () -> nativeRenderSteps(-1), () -> true),
+            misuse("nativeRenderSteps 10^9",
+                ()
+                    -> {
+                    double before = number("frames");
+                    long began = System.nanoTime();
+                    nativeRenderSteps(1_000_000_000);
+                    check(System.nanoTime() - began < 60_000_000_000L, "returns within a minute");
+                    check(number("frames") - before <= 36_000, "ran a bounded number of steps");
+                },
+                () -> true),
+            misuse("sizes 0 and negative",
+                ()
+                    -> {
+                    nativeResize(0, 0);
+                    nativeResize(-WIDTH, -HEIGHT);
+                    nativeInit(0, 0);
+                    nativeInit(-1, -1);
+                    nativeTouchDown(1, px(120), py(200));
+                    nativeTouchUp(1, px(120), py(200));
+                    steps(1);
+                },
+                ()
+                    -> Math.abs(number("lastTouchX") - 120) < 0.01
+                    && Math.abs(number("lastTouchY") - 200) < 0.01),
+            misuse("NaN and infinite tilt and touches",
+                ()
+                    -> {
+                    nativeAccelerometer(Float.NaN, Float.POSITIVE_INFINITY, Float.NEGATIVE_INFINITY, 1);
+                    nativeTouchDown(2, Float.NaN, Float.POSITIVE_INFINITY);
+                    nativeTouchMove(new int[] {2}, new float[] {Float.NaN}, new float[] {1});
+                    nativeTouchUp(2, Float.NaN, Float.NaN);
+                    steps(2);
+                },
+                () -> !Double.isNaN(number("lastTouchX")) && Math.abs(number("lastTouchX") - 120) < 0.01),
+            misuse("touches and tilt from four threads", () -> {
+                try {
+                    long[] moves = flood(250_000, false, "moves and readings");
+                    check(moves[0] <= 16, "moves and tilt are coalesced per frame: " + moves[0]);
+                    long[] taps = flood(250_000, true, "downs, moves, ups and readings");
+                    check(taps[0] <= 512, "downs and ups are kept up to a bound: " + taps[0]);
+                    check(moves[1] < 40_000 && taps[1] < 40_000, "memory stays bounded");
+                } catch (InterruptedException e) {
+                    throw new RuntimeException(e);
+                }
+            }, () -> "CMainUIScene".equals(field("scene")) && "false".equals(field("ended"))));
+        run(duringAGame);
+
+        nativeShutdown();
+        long before = residentKbQuietly();
+        for (int i = 0; i < 5_000_000; ++i) nativeAccelerometer(1, 2, 3, i);
+        nativeRenderSteps(10);
+        long after = residentKbQuietly() - before;
+        System.out.printf("resident memory after 5 000 000 readings after shutdown: %+d kB%n", after);
+        check(after < 20_000, "readings after shutdown are not kept");
+        // And the next game in the same process still starts.
+        check(nativeSetPaths(root, profile), "paths after shutdown are taken");
+        startWithPaths();
+        stepToMenu();
+        nativeShutdown();
     }
 }
