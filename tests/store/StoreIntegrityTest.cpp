@@ -334,16 +334,18 @@ int threadsRunning() {
 }
 
 // A forked copy keeps only the forking thread: a store whose writer still ran would wait for ever in
-// the copy. Once the writer is stopped, nothing runs beside the main thread, the copy's saves start
-// a writer of its own, and the parent's store still saves after.
+// the copy. Once the writer is stopped, no thread of the store's runs (an emulator such as qemu-user
+// keeps threads of its own in the count, so the count is taken before the store), the copy's saves
+// start a writer of its own, and the parent's store still saves after.
 TEST_F(StoreIntegrity, AStoppedWriterLeavesOneThreadAndAForkedCopyStillFlushes) {
+    const int before = threadsRunning();
     vx::Store store;
     store.setPath(path);
     store.setInt("level", 1);
     store.save();
     store.stopWriter();
     EXPECT_EQ(loadLevel(path), 1);  // what was handed over is on disk
-    ASSERT_EQ(threadsRunning(), 1);
+    ASSERT_EQ(threadsRunning(), before);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
