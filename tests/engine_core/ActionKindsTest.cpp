@@ -64,6 +64,8 @@ TEST_F(ActionKinds, TagsFindAndStopOneActionAndStaleHandlesAreIgnored) {
     n->stopAction(other);   // no longer running: ignored
     n->stopAction(handle);  // long gone: ignored
     EXPECT_EQ(n->getRunningActionCount(), 0u);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(other.get(), nullptr);
     EXPECT_FALSE(n->runAction(nullptr));
 }
 
@@ -76,8 +78,13 @@ TEST_F(ActionKinds, AHandleOfAFinishedActionNeverStopsTheOneThatReusedItsMemory)
     // The next action of the same kind usually lands at the same address; the test makes sure of it
     // by pairing the old serial with the new action.
     const ActionHandle running = n->runAction(delay(1.0f));
+    const ActionHandle stale{running.get(), finished.serial};
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(stale) << "the old serial does not name the action now at that address";
+    EXPECT_EQ(stale.get(), nullptr);
     n->stopAction(finished);
-    n->stopAction(ActionHandle{running.get(), finished.serial});
+    n->stopAction(stale);
     EXPECT_EQ(n->getRunningActionCount(), 1u);
     n->stopAction(running);
     EXPECT_EQ(n->getRunningActionCount(), 0u);

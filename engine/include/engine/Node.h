@@ -177,8 +177,8 @@ public:
     void unscheduleAll();
 
     // --- Actions -----------------------------------------------------------------------------
-    // Starts the action on this node now; it is first stepped in the next frame. The returned
-    // pointer is a handle for stopAction and is only valid while the action runs.
+    // Starts the action on this node now; it is first stepped in the next frame. The handle it
+    // returns names that one run of it (see ActionHandle.h): stopAction through it, or ask it.
     ActionHandle runAction(ActionPtr action);
     void stopAction(ActionHandle handle);  // ignores handles whose action is no longer running
     void stopActionByTag(int tag);

@@ -32,8 +32,18 @@ void ActionManager::kill(Entry& e, bool notify) {
     list_.retire(e);
 }
 
+bool ActionManager::isRunning(std::uint64_t serial) {
+    bool found = false;
+    list_.forEachAlive([&](Entry& e) { return found = e.serial == serial; });
+    return found;
+}
+
+Action* ActionHandle::get() const {
+    return action && ActionManager::shared().isRunning(serial) ? action : nullptr;
+}
+
 void ActionManager::remove(const Node* target, ActionHandle handle) {
-    if (!handle) return;
+    if (!handle.action) return;
     forEachOf(target, [&](Entry& e) {
         if (e.serial != handle.serial) return false;
         kill(e, true);

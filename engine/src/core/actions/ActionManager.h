@@ -34,6 +34,8 @@ class ActionManager {
     // `notify` calls each action's stop() (a blink restores visibility); a dying node skips that.
     void removeAll(const Node* target, bool notify = true);
     Action* getByTag(const Node* target, int tag);
+    // Whether the action started with this serial still runs.
+    bool isRunning(std::uint64_t serial);
 
     // Steps every action of a running node; none once `halt` turns true (see Scheduler).
     void update(float dt, const bool& halt);
