@@ -57,6 +57,8 @@ bool GamepadInput::handle(const SDL_Event& event) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) pressA();
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_X) pressBomb();
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_Y) useHeldItem();
             return false;  // B and Back are DesktopInput's
         case SDL_CONTROLLERBUTTONUP:
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) release();
@@ -71,6 +73,31 @@ void GamepadInput::pressA() {
     if (mode_ != Mode::Pointer || pressing_) return;
     pressing_ = true;
     vx::InputDispatcher::shared().touchBegan(kTouchId, pointer_);
+}
+
+void GamepadInput::pressBomb() {
+    mode_ = controlModeNow();
+    const std::optional<SteeringTarget> target = mode_ == Mode::Pointer ? std::nullopt : steeringTarget();
+    if (!target) return;
+    endSteering();
+    const vx::Vec2 at = target->bombButton.center();
+    vx::InputDispatcher::shared().touchBegan(kTouchId, at);
+    vx::InputDispatcher::shared().touchEnded(kTouchId, at);
+}
+
+void GamepadInput::useHeldItem() {
+    mode_ = controlModeNow();
+    const std::optional<SteeringTarget> target = mode_ == Mode::Pointer ? std::nullopt : steeringTarget();
+    if (!target) return;
+    // Two taps where the finger is (or under the plane), which leaves the plane's course as it was.
+    vx::Vec2 at = steering_ ? finger_ : fingerForPlaneAt(target->plane);
+    if (target->bombButton.contains(at)) at.y = target->bombButton.maxY() + 1.0f;
+    endSteering();
+    vx::InputDispatcher& input = vx::InputDispatcher::shared();
+    for (int tap = 0; tap < 2; ++tap) {
+        input.touchBegan(kTouchId, at);
+        input.touchEnded(kTouchId, at);
+    }
 }
 
 void GamepadInput::release() {

@@ -15,8 +15,9 @@ class DrawList;
 // left stick moves a pointer drawn over the game and A presses where it points, as a finger would.
 // In a running battle under touch control the stick moves the plane as a finger would, through a
 // touch of its own; under tilt control the stick tilts the "device" (DesktopInput::tilt reads
-// `rawStick`). Everything reaches the game as touches, tilt readings and the back key, so a recorded
-// run replays it.
+// `rawStick`). In a running battle X presses the bomb button and Y uses the held item (a double tap,
+// so it works with DOUBLE TAP chosen in Options). Everything reaches the game as touches, tilt
+// readings and the back key, so a recorded run replays it.
 class GamepadInput {
   public:
     using Mode = ControlMode;
@@ -25,8 +26,8 @@ class GamepadInput {
     static constexpr double kDeadZone = 0.15;       // of full deflection, against stick drift
     static constexpr int kTouchId = 1 << 30;        // apart from every mouse or finger touch
 
-    // Handles the controller events (devices, left stick, A); false for anything else. B and Back
-    // are the back key's, handled by DesktopInput.
+    // Handles the controller events (devices, left stick, A, X, Y); false for anything else. B and
+    // Back are the back key's, handled by DesktopInput.
     bool handle(const SDL_Event& event);
     // Before each game step of `dt` seconds: the pointer moves, a press drags, or the plane steers.
     // The mode follows the running screen.
@@ -56,6 +57,10 @@ class GamepadInput {
     };
     Pad* find(SDL_JoystickID id);
     void pressA();
+    // The battle's two buttons. The game has one finger: a steering finger is lifted first and comes
+    // down again at the next step while the stick is pushed.
+    void pressBomb();
+    void useHeldItem();
     void steer(vx::Vec2 push, float dt);
     void endSteering();
 

@@ -7,6 +7,7 @@
 
 #include "../battle/BattleHarness.h"
 #include "DesktopInput.h"
+#include "InputRecorder.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
@@ -199,6 +200,66 @@ TEST_F(GamepadTest, InABattleUnderTouchControlTheStickMovesThePlaneAsAFingerWoul
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(layer()->getHud().pausePanel->isVisible());
     EXPECT_FALSE(vx::Director::shared().isPaused());
+}
+
+// X presses the bomb button and Y uses the held item, whether the stick steers or not; both are
+// touches of the one finger, so a recording writes them down like the steering.
+TEST_F(GamepadTest, XFiresTheBombAndYUsesTheHeldItemThroughTouchesARecordingKeeps) {
+    data()->setDoubleControl(true);
+    data()->setRunControl(false);
+    startFlying();
+    long frameNow = 0;
+    InputRecorder recorder([&] { return frameNow; });
+    vx::InputDispatcher::shared().setObserver(&recorder);
+
+    stick(-0.6f, 0.0f);
+    frame(20);
+    ASSERT_TRUE(pad().isSteering());
+    for (int i = 0; i < 200; ++i) data()->addBombPercentage();
+    frame();  // the gauge shows it full
+    frameNow = 1;
+    press(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(data()->getBombPercentage(), 0.0f) << "the salvo went off";
+    EXPECT_FALSE(pad().isSteering()) << "the finger was lifted for the button";
+    frame(2);
+    EXPECT_TRUE(pad().isSteering()) << "and comes down again while the stick is pushed";
+
+    // Y with a shield held: used at once, the steering goes on from where the finger was.
+    frame(40);
+    data()->setHoldItem(ITEM_SHIELD);
+    frameNow = 2;
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(data()->getHoldItem(), ITEM_NONE);
+    EXPECT_TRUE(player()->isShieldTaken());
+    stick(0.0f, 0.0f);
+    frame();
+    // With the stick in the centre too: two taps under the plane, which stays where it is.
+    data()->setHoldItem(ITEM_FIRE_BALL);
+    const vx::Vec2 held = player()->getPosition();
+    frameNow = 3;
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(data()->getHoldItem(), ITEM_NONE);
+    frame(10);
+    EXPECT_EQ(player()->getPosition(), held);
+    vx::InputDispatcher::shared().setObserver(&log_);
+
+    const vx::Rect bomb = layer()->getHud().bombItem->worldRect();
+    int bombTaps = 0, itemDowns = 0;
+    for (const ScriptEvent& e : recorder.events()) {
+        if (e.frame == 1 && e.action == ScriptAction::Down) bombTaps += bomb.contains({e.x, e.y});
+        if (e.frame >= 2 && e.action == ScriptAction::Down && !bomb.contains({e.x, e.y})) ++itemDowns;
+    }
+    EXPECT_EQ(bombTaps, 1);
+    EXPECT_GE(itemDowns, 4) << "two double taps";
+    EXPECT_FALSE(recorder.extraFingerFrame()) << "never two fingers at once";
+}
+
+TEST_F(GamepadTest, TheBattleButtonsDoNothingInTheMenus) {
+    vx::Director::shared().runWithScene(CMainUIScene::create());
+    step(30);
+    press(SDL_CONTROLLER_BUTTON_X);
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_TRUE(log_.phases.empty());
 }
 
 TEST_F(GamepadTest, InABattleUnderTiltControlTheStickTilts) {

@@ -497,7 +497,7 @@ Image helpPage(int lang) {
         {{"Super gun", "超级机枪"}, true}, {{"Extra life", "额外生命"}, false},
         {{"Wingmen", "僚机"}, true},       {{"Side guns", "侧翼炮"}, false},
     };
-    constexpr double kColumns[2] = {26, 248}, kFirstRow = 240, kRowStep = 54, kIcon = 46, kLabelAt = 56;
+    constexpr double kColumns[2] = {26, 248}, kFirstRow = 240, kRowStep = 50, kIcon = 46, kLabelAt = 56;
     double itemSize = 17;
     for (const auto& item : kItems) {
         itemSize =
@@ -511,10 +511,11 @@ Image helpPage(int lang) {
               hex(0xFFB040));
     }
     // How the marked items are held and used, under the table.
-    static const Words kHeld[3] = {
+    static const Words kHeld[4] = {
         {"These can be held; the HUD shows the one held.", "标记的道具可以保留，显示在状态栏中。"},
         {"With DOUBLE TAP in Options, tap twice to use it.", "在设置中选择“双击使用”，双击屏幕即可使用；"},
         {"With AT ONCE, every item works when picked up.", "选择“立即使用”，道具拾取后立即生效。"},
+        {"Gamepad: X fires the bombs, Y uses the held item.", "手柄：X键发射炸弹，Y键使用保留的道具。"},
     };
     const double markRoom = 26;
     double heldSize = 15;
@@ -523,7 +524,7 @@ Image helpPage(int lang) {
     }
     const double footY = kFirstRow + 4 * kRowStep + 52;
     doubleTapMark(cr, textLeft + 10, footY);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 4; ++k) {
         label(cr, kHeld[k].in(lang), lang, heldSize, textLeft + markRoom, footY + 24 * k, Align::Left);
     }
     return image;
