@@ -1,53 +1,18 @@
 #include "BattleHarness.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
-#include "app/AtlasList.h"
+#include "GameEnvironment.h"
 #include "battle/CGameScene.h"
 #include "engine/Director.h"
-#include "engine/FrameCache.h"
 #include "engine/Input.h"
 #include "engine/NumberLabel.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Store.h"
-#include "engine/Texture.h"
 
 namespace {
 
 constexpr long kSeed = 20260601;
-
-// One private profile and the content for the whole test binary; removed when the tests end.
-class BattleEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("vx-battle-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        vx::Store::shared().setPath((folder_ / "profile.xml").string());
-        vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
-        for (const AtlasFiles& atlas : kLoadingFrameLists) {
-            vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture);
-        }
-        auto audio = std::make_unique<vx::NullAudio>();
-        audio_ = audio.get();
-        vx::Audio::install(std::move(audio));
-    }
-    void TearDown() override {
-        vx::Director::shared().reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    static vx::NullAudio* audio_;
-
-  private:
-    std::filesystem::path folder_;
-};
-vx::NullAudio* BattleEnvironment::audio_ = nullptr;
-
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new BattleEnvironment);
 
 }  // namespace
 
@@ -123,7 +88,7 @@ void BattleTest::losePlane() {
 }
 
 vx::NullAudio& BattleTest::audio() const {
-    return *BattleEnvironment::audio_;
+    return testAudio();
 }
 
 const char* BattleTest::runningSceneName() const {

@@ -1,19 +1,13 @@
 #include "CombatFixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
-#include "app/AtlasList.h"
+#include "GameEnvironment.h"
 #include "enemies/CEnemySprite.h"
 #include "engine/Director.h"
-#include "engine/FrameCache.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Store.h"
-#include "engine/Texture.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CAssess.h"
 #include "projectiles/CBullet.h"
@@ -21,34 +15,6 @@
 namespace {
 
 constexpr long kSeed = 424242;
-
-vx::NullAudio* installedAudio = nullptr;
-
-// One private profile and the content for the whole binary; removed when the tests end.
-class CombatEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("vx-combat-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        vx::Store::shared().setPath((folder_ / "profile.xml").string());
-        vx::TextureCache::shared().setResourceRoot(VX_TEST_RESOURCES);
-        for (const AtlasFiles& atlas : kLoadingFrameLists)
-            vx::FrameCache::shared().addFrames(atlas.frameList, atlas.texture);
-        auto audio = std::make_unique<vx::NullAudio>();
-        installedAudio = audio.get();
-        vx::Audio::install(std::move(audio));
-    }
-    void TearDown() override {
-        vx::Director::shared().reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
-
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CombatEnvironment);
 
 }  // namespace
 
@@ -158,12 +124,12 @@ std::vector<CBullet*> CombatTest::bullets(int tag) const {
 }
 
 int CombatTest::effectPlays(const char* file) const {
-    const auto& calls = installedAudio->calls();
+    const auto& calls = testAudio().calls();
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const vx::NullAudio::Call& call) {
         return call.op == "playEffect" && call.file == file;
     }));
 }
 
 void CombatTest::clearSounds() const {
-    installedAudio->clearCalls();
+    testAudio().clearCalls();
 }

@@ -173,8 +173,9 @@ TEST(UnopenedAudio, NoDeviceIsOneLineAndTheStateStays) {
     }
 }
 
-TEST(SilentAudio, KeepsTheStateWithoutADevice) {
-    auto audio = vx::SdlAudio::silent();
+// Until its device opens (and for good when there is none) it plays nothing and keeps the state.
+TEST(SdlAudioWithoutDevice, KeepsTheState) {
+    auto audio = vx::SdlAudio::unopened();
     EXPECT_FALSE(audio->hasDevice());
     audio->playMusic("sounds/MainUI.ogg", true);
     EXPECT_TRUE(audio->isMusicPlaying());

@@ -41,10 +41,6 @@ SDL_RWops* openContent(const std::string& file, std::vector<unsigned char>& byte
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::silent() {
-    return std::unique_ptr<SdlAudio>(new SdlAudio());
-}
-
 std::unique_ptr<SdlAudio> SdlAudio::open() {
     std::unique_ptr<SdlAudio> audio = unopened();
     audio->openDevice();

@@ -25,8 +25,7 @@ class SdlAudio : public AudioService {
     // sound server) to a hundred (probing for a device that is not there), which the first frame
     // need not wait for. Until then it keeps the state, and the preloads asked for.
     static std::unique_ptr<SdlAudio> unopened();
-    // Never touches a device (headless runs).
-    static std::unique_ptr<SdlAudio> silent();
+    // (A run that never wants a device, headless, installs vx::SilentAudio instead.)
 
     ~SdlAudio() override;
 
