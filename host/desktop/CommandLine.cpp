@@ -127,6 +127,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                     p.fail("--lang takes en or zh, not " + quotedForMessage(text));
                 }
             }
+        } else if (name == "--draw-every") {
+            if (p.number(name, inlineValue, 1, 60, "a whole number of steps from 1 to 60", number))
+                o.drawEvery = static_cast<int>(number);
         } else if (name == "--battle") {
             if (p.number(name, inlineValue, 0, 7, "a level index from 0 to 7", number))
                 o.battleLevel = static_cast<int>(number);
@@ -147,8 +150,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             p.fail("--replay brings its own seed, battle, profile, input and length");
         } else if (o.headless && o.frames < 0 && !replaying) {
             p.fail("--headless needs --frames N");
-        } else if (!o.headless && (o.frames >= 0 || !o.inputPath.empty() || !o.screenshots.empty())) {
-            p.fail("--frames, --input and --screenshot need --headless");
+        } else if (!o.headless &&
+                   (o.frames >= 0 || !o.inputPath.empty() || !o.screenshots.empty() || o.drawEvery > 0)) {
+            p.fail("--frames, --input, --screenshot and --draw-every need --headless");
         } else if (o.battleLevel.has_value() != o.battlePlane.has_value()) {
             p.fail("--battle and --plane go together");
         } else if (!replaying) {
@@ -189,6 +193,8 @@ std::string helpText() {
            "comment\n"
            "  --screenshot FRAME:PATH headless: write a PNG of the screen once FRAME steps have run "
            "(repeatable)\n"
+           "  --draw-every N          headless: draw a frame after every N steps, as a phone showing 60/N\n"
+           "                          frames a second does (with the renderer --renderer names, else none)\n"
            "  --profile PATH          the profile file (default $VX_PROFILE, else\n"
            "                          $XDG_DATA_HOME/vantorix/profile.xml, else ~/.local/share/vantorix/profile.xml)\n"
            "  --lang en|zh            language (default from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"

@@ -23,6 +23,7 @@ struct HostOptions : SessionOptions {
     std::string inputPath;
     std::vector<ScreenshotRequest> screenshots;
     std::optional<RendererChoice> renderer;  // unset: the window's default, software when headless
+    int drawEvery = 0;  // headless: draw a frame after every this many steps (0: only for screenshots)
 };
 
 struct CommandLineResult {

@@ -36,9 +36,10 @@ int runHeadless(const HostOptions& options, GameSession& session) {
     InputScript script;
     if (!options.inputPath.empty() && !loadScript(options.inputPath, script)) return 2;
 
-    // Pictures only when someone asked for one; the steps need no renderer.
+    // Pictures only when someone asked for one, or for frames drawn with a named renderer; the
+    // steps need no renderer.
     std::unique_ptr<HeadlessFrames> frames;
-    if (!options.screenshots.empty()) {
+    if (!options.screenshots.empty() || (options.drawEvery > 0 && options.renderer)) {
         std::string error;
         frames = HeadlessFrames::open(options.renderer.value_or(RendererChoice::Sdl), kScreenWidth, kScreenHeight,
                                       &error);
@@ -55,13 +56,24 @@ int runHeadless(const HostOptions& options, GameSession& session) {
     loop.play(&player);
     int exitCode = 0;
 
+    // A phone showing fewer frames than the game steps (30 a second, to save battery) draws after
+    // every second step: drawing must leave the game as it was, which replays check.
+    vx::NullRenderer nowhere;
+    const auto drawFrame = [&] {
+        if (frames) {
+            loop.setSlicing(frames->takesSlices());
+            frames->draw(loop.frameList(), vx::Director::shared().frameViewport());
+        } else {
+            loop.draw(nowhere);
+        }
+    };
+
     auto takeScreenshots = [&](long at) {
         bool drawn = false;
         for (const ScreenshotRequest& shot : options.screenshots) {
             if (shot.frame != at) continue;
             if (!drawn) {
-                loop.setSlicing(frames->takesSlices());
-                frames->draw(loop.frameList(), vx::Director::shared().frameViewport());
+                drawFrame();
                 drawn = true;
             }
             std::string error;
@@ -77,6 +89,7 @@ int runHeadless(const HostOptions& options, GameSession& session) {
         if (loop.frame() >= options.frames || loop.stopped() || stopRequested()) break;
         loop.runSteps(1);
         if (loop.frame() == 1) session.firstFrameDone();
+        if (options.drawEvery > 0 && loop.frame() % options.drawEvery == 0) drawFrame();
     }
     const int replayCode = endHeadless(loop.frame(), session);
     if (stopRequested()) return stopExitCode();

@@ -48,7 +48,8 @@ TEST(CommandLine, ReadsAFullHeadlessRun) {
 
 const char* const kEveryOption[] = {"--headless", "--frames", "--seed",   "--input",   "--screenshot",
                                     "--profile",  "--lang",   "--battle", "--plane",   "--record",
-                                    "--replay",   "--stretch", "--timings", "--renderer", "--version", "--help"};
+                                    "--replay",   "--stretch", "--timings", "--renderer", "--version", "--help",
+                                    "--draw-every"};
 
 TEST(CommandLine, HelpWinsOverMissingRequirements) {
     const CommandLineResult r = parse({"--headless", "--help"});
@@ -103,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadLine{{"--fast"}, "unknown option \"--fast\""},
         BadLine{{"--headless"}, "--headless needs --frames N"},
-        BadLine{{"--frames", "10"}, "--frames, --input and --screenshot need --headless"},
+        BadLine{{"--frames", "10"}, "--frames, --input, --screenshot and --draw-every need --headless"},
+        BadLine{{"--draw-every", "2"}, "--frames, --input, --screenshot and --draw-every need --headless"},
+        BadLine{{"--headless", "--frames", "9", "--draw-every", "0"},
+                "--draw-every takes a whole number of steps from 1 to 60, not \"0\""},
         BadLine{{"--headless", "--frames"}, "--frames needs a value"},
         BadLine{{"--headless", "--frames", "-3"}, "--frames takes a whole number of steps, not \"-3\""},
         BadLine{{"--headless", "--frames", "12x"}, "--frames takes a whole number of steps, not \"12x\""},
