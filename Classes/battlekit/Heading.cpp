@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/PortableMath.h"
+
 namespace heading {
 
 namespace {
@@ -13,7 +15,7 @@ float of(vx::Vec2 direction) {
     const float dy = direction.y;
     // atan(dx / 0) is +-90 for dx != 0 but NaN for the zero vector, and -0.0 would flip the sign.
     if (dy == 0.0f) return dx == 0.0f ? 0.0f : (dx > 0.0f ? 90.0f : -90.0f);
-    const float a = std::atan(dx / dy) * kDegreesPerRadian;
+    const float a = vx::portable::atan(dx / dy) * kDegreesPerRadian;
     if (dy < 0.0f) return dx >= 0.0f ? 180.0f - std::fabs(a) : 180.0f + std::fabs(a);
     return a;
 }
@@ -30,8 +32,8 @@ float wrappedDelta(float degrees) {
 }
 
 vx::Vec2 direction(float degrees) {
-    const float radians = vx::degreesToRadians(degrees);
-    return {std::sin(radians), std::cos(radians)};
+    const vx::portable::SinCos t = vx::portable::sinCos(vx::degreesToRadians(degrees));
+    return {t.sin, t.cos};
 }
 
 }  // namespace heading

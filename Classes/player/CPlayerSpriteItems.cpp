@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 
 #include "battlekit/BattleRoster.h"
 #include "data/CGlobalData.h"
 #include "engine/Actions.h"
+#include "engine/PortableMath.h"
 #include "engine/Sprite.h"
 #include "player/CPlayerSprite.h"
 #include "projectiles/CBullet.h"
@@ -234,7 +234,7 @@ void CPlayerSprite::itemUpdate(float dt) {
                 }
                 if (shotDue(powerUps.superGunShotTimer, kSuperGunInterval)) {
                     powerUps.superGunPhase += kSuperGunPhaseStep;
-                    const vx::Vec2 from{position.x + std::sin(powerUps.superGunPhase) * kWidth * 0.5f,
+                    const vx::Vec2 from{position.x + vx::portable::sin(powerUps.superGunPhase) * kWidth * 0.5f,
                                         position.y};
                     fireItemShot(*this, BULLET_SUPER_GUN, 1000.0f, {0.0f, 1.0f}, itemDamage(*this, 10.0f),
                                  from);

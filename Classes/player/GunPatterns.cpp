@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "engine/PortableMath.h"
 #include "player/PlayerGun.h"
 
 namespace {
@@ -127,7 +127,7 @@ vx::Vec2 shotDirection(const GunShot& shot, float fireClock) {
         case ShotAim::kWeave:
         case ShotAim::kWeaveMirrored: {
             const vx::Vec2 d =
-                vx::Vec2{kWeaveAmplitude * std::sin(kWeaveRate * fireClock), kWeaveForward}.normalized();
+                vx::Vec2{kWeaveAmplitude * vx::portable::sin(kWeaveRate * fireClock), kWeaveForward}.normalized();
             return shot.aim == ShotAim::kWeave ? d : vx::Vec2{-d.x, d.y};
         }
         case ShotAim::kUp:

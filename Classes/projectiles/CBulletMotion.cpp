@@ -1,7 +1,7 @@
-#include <cmath>
 #include <cstdlib>
 
 #include "battlekit/BattleRoster.h"
+#include "engine/PortableMath.h"
 #include "player/CPlayerSprite.h"
 #include "battlekit/BattleIndex.h"
 #include "projectiles/CBullet.h"
@@ -172,7 +172,7 @@ void CBullet::weave() {
     switch (data.kind) {
         case BULLET_SIN_BALL_RIGHT:
         case BULLET_SIN_BALL_LEFT: {
-            const float offset = std::sin(age * kWeaveRadiansPerDegree * data.speed) * data.swing;
+            const float offset = vx::portable::sin(age * kWeaveRadiansPerDegree * data.speed) * data.swing;
             setPositionX(startPos.x + (data.kind == BULLET_SIN_BALL_RIGHT ? offset : -offset));
             break;
         }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/PortableMath.h"
+
 namespace vx {
 
 // Design points: the screen is 480 x 800, origin bottom left, y up.
@@ -34,8 +36,8 @@ struct Vec2 {
     }
     // Rotated by `radians`, positive counter-clockwise.
     Vec2 rotated(float radians) const {
-        const float c = std::cos(radians), s = std::sin(radians);
-        return {x * c - y * s, x * s + y * c};
+        const portable::SinCos t = portable::sinCos(radians);
+        return {x * t.cos - y * t.sin, x * t.sin + y * t.cos};
     }
 };
 

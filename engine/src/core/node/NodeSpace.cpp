@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "engine/Node.h"
+#include "engine/PortableMath.h"
 
 namespace vx {
 
@@ -8,8 +7,10 @@ Affine Node::nodeToParentTransform() const {
     // Position, then clockwise rotation, then scale, about the anchor point.
     if (rotation_ != trigRotation_) {
         const float radians = degreesToRadians(rotation_);
-        cos_ = std::cos(radians);
-        sin_ = std::sin(radians);
+        // Turned boxes decide hits: the same bits on every build.
+        const portable::SinCos t = portable::sinCos(radians);
+        cos_ = t.cos;
+        sin_ = t.sin;
         trigRotation_ = rotation_;
     }
     const float c = cos_, s = sin_;
