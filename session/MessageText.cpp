@@ -32,10 +32,15 @@ std::string shown(std::string_view text) {
 }  // namespace
 
 std::string quotedForMessage(std::string_view text) {
-    if (text.size() <= kMaxQuoted) return "\"" + shown(text) + "\"";
-    std::size_t cut = kMaxQuoted;
-    while (cut > 0 && isContinuationByte(text[cut])) --cut;
-    return "\"" + shown(text.substr(0, cut)) + "...\"";
+    std::size_t cut = text.size();
+    if (cut > kMaxQuoted) {
+        cut = kMaxQuoted;
+        while (cut > 0 && isContinuationByte(text[cut])) --cut;
+    }
+    // Appended, not "\"" + shown(...): GCC 12's -O3 warns falsely (-Wrestrict) on that form.
+    std::string quoted = "\"";
+    quoted.append(shown(text.substr(0, cut))).append(cut < text.size() ? "...\"" : "\"");
+    return quoted;
 }
 
 bool isPlainWholeNumber(std::string_view text, bool signAllowed) {

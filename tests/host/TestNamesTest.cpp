@@ -38,7 +38,9 @@ std::vector<std::string> listedCases() {
     for (const fs::directory_entry& entry : fs::directory_iterator(VX_TEST_BIN_DIR)) {
         const std::string name = entry.path().filename().string();
         if (name.size() < 6 || name.substr(name.size() - 6) != "_tests") continue;
-        const std::string command = "\"" + entry.path().string() + "\" --gtest_list_tests 2>/dev/null";
+        // Appended, not "\"" + ...: GCC 12's -O3 warns falsely (-Wrestrict) on that form.
+        std::string command = "\"";
+        command.append(entry.path().string()).append("\" --gtest_list_tests 2>/dev/null");
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) continue;
         std::array<char, 4096> line{};

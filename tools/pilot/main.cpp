@@ -151,12 +151,17 @@ std::string summaryJson(const PilotOptions& o, const pilot::SearchOutcome& s, bo
     f.add("searchSeconds", static_cast<double>(static_cast<long long>(s.seconds * 10)) / 10.0);
     f.add("attempts", s.attempts);
     std::string losses = "[";
+    // Appended piece by piece: GCC 12's -O3 warns falsely (-Wrestrict) on "," + std::string(...).
     for (const pilot::Loss& l : r.losses) {
-        losses += (losses.size() > 1 ? "," : "") + std::string("{\"frame\":") + std::to_string(l.frame) +
-                  ",\"cause\":" + jsonQuoted(l.cause) + "}";
+        if (losses.size() > 1) losses += ',';
+        losses.append("{\"frame\":").append(std::to_string(l.frame)).append(",\"cause\":");
+        losses.append(jsonQuoted(l.cause)).append("}");
     }
     std::string bosses;
-    for (long b : r.bossFrames) bosses += (bosses.empty() ? "" : " ") + std::to_string(b);
+    for (long b : r.bossFrames) {
+        if (!bosses.empty()) bosses += ' ';
+        bosses += std::to_string(b);
+    }
     f.add("bossFrames", bosses);
     f.add("landingFrame", static_cast<long long>(r.landingFrame));
     f.add("resultFrame", static_cast<long long>(r.resultFrame));

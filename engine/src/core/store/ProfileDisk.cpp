@@ -264,7 +264,9 @@ std::string moveAside(const std::string& path, const std::string& suffix, Aside 
     struct stat original;
     if (::lstat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return std::string();
     for (int number = 0; number < 1000; ++number) {
-        const std::string target = path + suffix + (number == 0 ? "" : "." + std::to_string(number));
+        // Appended piece by piece: GCC 12's -O3 warns (falsely, -Wrestrict) on "." + std::to_string().
+        std::string target = path + suffix;
+        if (number > 0) target.append(".").append(std::to_string(number));
         // link() refuses an existing target, so an earlier file is never replaced.
         if (::link(path.c_str(), target.c_str()) == 0) {
             if (how == Aside::Move) ::unlink(path.c_str());
