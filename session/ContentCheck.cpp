@@ -45,16 +45,22 @@ std::string fileProblem(const std::string& path) {
 
 }  // namespace
 
-std::string contentBuildHint(const std::string& root) {
+std::string buildFolderOf(const std::string& root) {
     std::string trimmed = root;
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
     const std::string suffix = "/Resources";
-    if (trimmed.ends_with(suffix)) {
-        return "build it with: cmake --build " + trimmed.substr(0, trimmed.size() - suffix.size()) +
-               " --target content";
-    }
-    return "build it with: cmake --build build --target content (or run scripts/play), or point VX_RESOURCES "
-           "at a built Resources folder";
+    if (!trimmed.ends_with(suffix)) return {};
+    const std::string build = trimmed.substr(0, trimmed.size() - suffix.size());
+    struct stat info {};
+    return ::stat((build + "/CMakeCache.txt").c_str(), &info) == 0 ? build : std::string();
+}
+
+std::string contentBuildHint(const std::string& root) {
+    const std::string build = buildFolderOf(root);
+    if (!build.empty()) return "build it with: cmake --build " + build + " --target content";
+    // An installed game: its content is a package of its own (debian/control's vantorix-data).
+    return "the content comes in the package vantorix-data (reinstall it: apt-get install --reinstall "
+           "vantorix-data), or point VX_RESOURCES at a Resources folder that a build made";
 }
 
 std::string contentProblem(const std::string& resourceRoot) {

@@ -7,8 +7,11 @@
 // the content.
 std::string contentProblem(const std::string& resourceRoot);
 
-// How to build the content: "cmake --build <dir> --target content" when `root` is a build folder's
-// Resources, else the general advice.
+// The build folder whose Resources `root` is (it has the build's CMakeCache.txt), or empty.
+std::string buildFolderOf(const std::string& root);
+
+// Where the content comes from: "cmake --build <dir> --target content" when `root` is a build
+// folder's Resources; otherwise, for an installed or copied game, the package that holds it.
 std::string contentBuildHint(const std::string& root);
 
 // Finds the content as ResourceLocation.h says, points the texture cache at it and checks it.

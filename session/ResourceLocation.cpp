@@ -40,5 +40,13 @@ ResourceSearch findResourceRootFromEnvironment() {
 std::string notFoundMessage(const ResourceSearch& search) {
     std::string where;
     for (const std::string& folder : search.tried) where += (where.empty() ? "\"" : ", \"") + folder + "\"";
-    return "game content not found (looked in " + where + "); " + contentBuildHint("");
+    // A program in a build tree is told how to build; an installed one which package to install.
+    std::string hinted;
+    for (const std::string& folder : search.tried) {
+        if (!buildFolderOf(folder).empty()) {
+            hinted = folder;
+            break;
+        }
+    }
+    return "game content not found (looked in " + where + "); " + contentBuildHint(hinted);
 }

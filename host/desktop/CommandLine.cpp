@@ -109,9 +109,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (name == "--renderer") {
             if (p.value(name, inlineValue, text)) {
-                if (text == "gles") {
+                if (text == rendererName(RendererChoice::Gles)) {
                     o.renderer = RendererChoice::Gles;
-                } else if (text == "sdl") {
+                } else if (text == rendererName(RendererChoice::Sdl)) {
                     o.renderer = RendererChoice::Sdl;
                 } else {
                     p.fail("--renderer takes gles or sdl, not " + quotedForMessage(text));
@@ -169,8 +169,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
+const char* rendererName(RendererChoice choice) {
+    return choice == RendererChoice::Gles ? "gles" : "sdl";
+}
+
 std::string helpText() {
-    return "Usage: vantorix [options]\n"
+    return std::string("Usage: vantorix [options]\n"
            "\n"
            "Plays Vantorix in a window. Mouse or touch steers, Escape or Backspace is the back key,\n"
            "the arrow keys or WASD tilt the device, F11 toggles fullscreen and F12 saves a screenshot\n"
@@ -206,7 +210,9 @@ std::string helpText() {
            "  --replay FILE           play a replay back, in a window to watch or headless to check; at the\n"
            "                          end it says whether the run ended as recorded (exit 1 if not)\n"
            "  --stretch               window: stretch the game over the whole window instead of a 3:5 area\n"
-           "  --renderer gles|sdl     draw with OpenGL ES 2 or with SDL's renderer (window default: sdl;\n"
+           "  --renderer gles|sdl     draw with OpenGL ES 2 or with SDL's renderer (window default: ") +
+           rendererName(kWindowDefaultRenderer) +
+           ";\n"
            "                          headless screenshots: the software renderer unless gles is asked for,\n"
            "                          which draws off-screen through EGL)\n"
            "  --timings               on stderr: the time to the first frame and to the end of loading, and "

@@ -15,6 +15,14 @@ struct ScreenshotRequest {
 // one) or the ES 2 renderer (in a window an OpenGL context of SDL's, headless an EGL off-screen one).
 enum class RendererChoice { Sdl, Gles };
 
+// The window's renderer when --renderer does not say: the one that costs less CPU per displayed
+// frame in a busy battle (bench/gles/run measures both; under Xvfb on llvmpipe SDL's was cheaper).
+// --help states it from here; the man page is tested against it.
+constexpr RendererChoice kWindowDefaultRenderer = RendererChoice::Sdl;
+
+// The name --renderer takes: "sdl" or "gles".
+const char* rendererName(RendererChoice choice);
+
 // The session's options and what only the desktop program has: its window, pictures and script.
 struct HostOptions : SessionOptions {
     bool help = false;

@@ -8,10 +8,6 @@
 #include "CommandLine.h"
 #include "engine/DrawList.h"
 
-// The window's renderer when --renderer does not say: the one that costs less CPU per displayed
-// frame in a busy battle (bench/gles/run measures both; under Xvfb on llvmpipe SDL's was cheaper).
-constexpr RendererChoice kWindowDefaultRenderer = RendererChoice::Sdl;
-
 // What a window draws with: SDL's own renderer, or the ES 2 renderer in an OpenGL context of the
 // window's (an ES 2 context, else a desktop one that offers ES 2 compatibility).
 class WindowCanvas {

@@ -76,6 +76,19 @@ TEST(CommandLine, TheManPageDescribesEveryOption) {
     }
 }
 
+// The window's renderer by default, as the program picks it, is the one --help and the man page name.
+TEST(CommandLine, HelpAndManPageStateTheProgramsDefaultRenderer) {
+    std::ifstream in(VX_TEST_MAN_PAGE);
+    ASSERT_TRUE(in) << VX_TEST_MAN_PAGE;
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = rendererName(kWindowDefaultRenderer);
+    EXPECT_NE(helpText().find("(window default: " + name + ";"), std::string::npos) << helpText();
+    EXPECT_NE(page.find("(in a window the default is " + name + ")"), std::string::npos);
+    const std::string other = rendererName(kWindowDefaultRenderer == RendererChoice::Sdl ? RendererChoice::Gles
+                                                                                         : RendererChoice::Sdl);
+    EXPECT_EQ(page.find("the default is " + other), std::string::npos) << "the man page names the other one";
+}
+
 struct BadLine {
     std::vector<std::string> args;
     std::string error;

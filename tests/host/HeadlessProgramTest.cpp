@@ -306,6 +306,7 @@ TEST_F(HeadlessProgram, ASecondGameOnOneProfilePlaysWithoutSavingAndSigtermLoses
 TEST_F(HeadlessProgram, MissingContentNamesTheFolderAndHowToBuildIt) {
     const fs::path empty = dir_ / "Resources";
     fs::create_directories(empty);
+    std::ofstream(dir_ / "CMakeCache.txt") << "";
     const ProgramRun r = run("--headless --frames 10 " + profile(), "VX_RESOURCES=" + quoted(empty));
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
@@ -360,6 +361,8 @@ TEST_F(HeadlessProgram, FindsItsContentInACopiedTreeAndInAnInstallPrefix) {
         runProgram(dir_ / "prefix/games/vantorix", "--headless --frames 10 " + profile(), "env -u VX_RESOURCES");
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find((dir_ / "prefix/share/games/vantorix").string()), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("package vantorix-data"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err.find("cmake"), std::string::npos) << missing.err;
 }
 
 // One rule for the profile's place: --profile, else $VX_PROFILE, else the data folder.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ContentCheck.h"
+#include "ResourceLocation.h"
 #include "HostMethods.h"
 #include "WindowIcon.h"
 #include "app/AtlasList.h"
@@ -56,7 +57,7 @@ TEST_F(ContentCheck, NamesTheFolderTheFileAndTheWayToBuildIt) {
     const std::string missing = contentProblem(root_.string());
     EXPECT_NE(missing.find(root_.string()), std::string::npos) << missing;
     EXPECT_NE(missing.find("\"UI/UI.plist\" is missing"), std::string::npos) << missing;
-    EXPECT_NE(missing.find("--target content"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("package vantorix-data"), std::string::npos) << missing;
     EXPECT_EQ(missing.find('\n'), std::string::npos);
 
     write("UI/UI.plist", "<plist/>");
@@ -66,6 +67,17 @@ TEST_F(ContentCheck, NamesTheFolderTheFileAndTheWayToBuildIt) {
 
     write("cloud/Cloud.png", "");
     EXPECT_NE(contentProblem(root_.string()).find("\"cloud/Cloud.png\" is empty"), std::string::npos);
+}
+
+// A build folder (it has CMakeCache.txt) is told how to build its content; any other Resources
+// folder, an installed or copied game's, which package holds it.
+TEST_F(ContentCheck, TellsABuildTreeToBuildAndAnInstalledGameWhichPackage) {
+    const std::string resources = (root_ / "Resources").string();
+    EXPECT_EQ(contentBuildHint(resources).find("cmake"), std::string::npos) << contentBuildHint(resources);
+    EXPECT_NE(contentBuildHint(resources).find("vantorix-data"), std::string::npos);
+    write("CMakeCache.txt", "");
+    EXPECT_EQ(contentBuildHint(resources + "/"), "build it with: cmake --build " + root_.string() + " --target content");
+    EXPECT_EQ(notFoundMessage({"", {"/nowhere/Resources", resources}}).find("vantorix-data"), std::string::npos);
 }
 
 TEST(ContentCheckOfBuild, TheGeneratedContentPasses) {
