@@ -270,6 +270,7 @@ inline constexpr LooseFile kLooseFiles[] = {
     {"font/Number_20.png", 11 * 11, 14},
     {"font/Number_32.png", 15 * 11, 19},
     // The program's icon, for the desktop's icon theme and the window.
+    {"icon/vantorix-48.png", 48, 48},
     {"icon/vantorix-64.png", 64, 64},
     {"icon/vantorix-128.png", 128, 128},
     {"icon/vantorix-256.png", 256, 256},
