@@ -117,6 +117,17 @@ public final class Scenarios {
     }
 
     /** Fixed steps until the main menu shows, its fade over; answers how many it took. */
+    /** Starts the desktop program (args[4]) with these arguments, its output discarded. */
+    Process desktopProgram(String... arguments) throws IOException {
+        List<String> command = new ArrayList<>(List.of(args[4]));
+        command.addAll(List.of(arguments));
+        ProcessBuilder run = new ProcessBuilder(command).redirectErrorStream(true)
+                                 .redirectOutput(ProcessBuilder.Redirect.DISCARD);
+        // The sanitizer runtime preloaded for this JVM is not the program's: clang links its own in.
+        run.environment().remove("LD_PRELOAD");
+        return run.start();
+    }
+
     static int stepToMenu() {
         for (int steps = 0; steps < 1200; ++steps) {
             if ("CMainUIScene".equals(field("scene")) && "false".equals(field("inTransition"))) return steps;
@@ -188,12 +199,8 @@ public final class Scenarios {
         nativeShutdown();  // stores the profile
 
         Path desktopProfile = work.resolve("desktop-profile.xml");
-        Process desktop = new ProcessBuilder(args[4], "--headless", "--lang", "en", "--seed", "7", "--frames",
-                                             String.valueOf(frames), "--profile", desktopProfile.toString(),
-                                             "--input", script.toString())
-                              .redirectErrorStream(true)
-                              .redirectOutput(ProcessBuilder.Redirect.DISCARD)
-                              .start();
+        Process desktop = desktopProgram("--headless", "--lang", "en", "--seed", "7", "--frames", String.valueOf(frames),
+                                         "--profile", desktopProfile.toString(), "--input", script.toString());
         check(desktop.waitFor() == 0, "the desktop program plays the same flow");
         String phone = Files.readString(work.resolve("profile.xml"));
         check(phone.equals(Files.readString(desktopProfile)),
@@ -262,10 +269,7 @@ public final class Scenarios {
             check(text.contains(event), "the replay holds the run's \"" + event.strip() + "\"");
         }
 
-        Process desktop = new ProcessBuilder(args[4], "--headless", "--replay", replay.toString())
-                              .redirectErrorStream(true)
-                              .redirectOutput(ProcessBuilder.Redirect.DISCARD)
-                              .start();
+        Process desktop = desktopProgram("--headless", "--replay", replay.toString());
         check(desktop.waitFor() == 0, "the desktop program plays the phone's replay to its recorded end");
 
         String java = Paths.get(System.getProperty("java.home"), "bin", "java").toString();
