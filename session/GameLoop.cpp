@@ -35,17 +35,20 @@ GameLoop::GameLoop(GameSession& session)
 
 void GameLoop::restartClock() {
     clock_.reset();
+    due_ = 0;
     last_ = std::chrono::steady_clock::now();
 }
 
-int GameLoop::runDue() {
+int GameLoop::runDue(long until) {
     const auto now = std::chrono::steady_clock::now();
-    const int due = clock_.advance(std::chrono::duration<double>(now - last_).count());
+    due_ += clock_.advance(std::chrono::duration<double>(now - last_).count());
     last_ = now;
-    // Recorded and replayed runs wait for loading as a headless run does, so the frames line up.
-    const bool exact = session_.replay().active();
+    // Recorded, replayed and scripted runs wait for loading as a headless run does, so the frames
+    // line up.
+    const bool exact = session_.replay().active() || script_;
     int steps = 0;
-    for (; steps < due && !stopped(); ++steps) stepGame(session_, frame_++, script_, devices_, exact);
+    for (; due_ > 0 && (until == kNoLimit || frame_ < until) && !stopped(); ++steps, --due_)
+        stepGame(session_, frame_++, script_, devices_, exact);
     return steps;
 }
 

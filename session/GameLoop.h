@@ -36,9 +36,11 @@ class GameLoop {
 
     // Real time: starts counting from now (at start-up, after a stall the game must not make up).
     void restartClock();
-    // Takes the steps due since the clock last ran; returns how many. Only a recorded or replayed
-    // run waits for the loader here.
-    int runDue();
+    // Takes the steps due since the clock last ran, but none past `until` steps in all (a frame
+    // the host must see: a screenshot's, the run's last); returns how many. Steps left due are
+    // taken next time. Only a recorded, replayed or scripted run waits for the loader here.
+    int runDue(long until = kNoLimit);
+    static constexpr long kNoLimit = -1;
     // Exactly `steps` steps, each waiting for the loader, so the run is the same however fast the
     // disk is. Returns how many ran (fewer once the run has stopped).
     int runSteps(int steps);
@@ -75,6 +77,7 @@ class GameLoop {
     vx::FixedStepClock clock_;
     std::chrono::steady_clock::time_point last_;
     long frame_ = 0;
+    int due_ = 0;  // steps due but held back by a limit
     bool paused_ = false;
     std::optional<int> verdict_;
     vx::DrawList list_;

@@ -150,12 +150,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             p.fail("--replay brings its own seed, battle, profile, input and length");
         } else if (o.headless && o.frames < 0 && !replaying) {
             p.fail("--headless needs --frames N");
-        } else if (!o.headless &&
-                   (o.frames >= 0 || !o.inputPath.empty() || !o.screenshots.empty() || o.drawEvery > 0)) {
-            p.fail("--frames, --input, --screenshot and --draw-every need --headless");
+        } else if (!o.headless && o.drawEvery > 0) {
+            p.fail("--draw-every needs --headless");
         } else if (o.battleLevel.has_value() != o.battlePlane.has_value()) {
             p.fail("--battle and --plane go together");
-        } else if (!replaying) {
+        } else if (!replaying && o.frames >= 0) {
             for (const ScreenshotRequest& shot : o.screenshots) {
                 if (shot.frame > o.frames) {
                     p.fail("--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
@@ -186,17 +185,18 @@ std::string helpText() {
            "\n"
            "Options:\n"
            "  --headless              run with no window and no sound device, as fast as possible\n"
-           "  --frames N              headless: run N fixed steps of 1/60 s, then print a JSON summary\n"
-           "                          (a replay brings its own length)\n"
+           "  --frames N              run N fixed steps of 1/60 s, then stop (headless: as fast as possible,\n"
+           "                          then print a JSON summary; a replay brings its own length)\n"
            "  --seed S                seed the game's random source (replays a run exactly)\n"
-           "  --input FILE            headless: replay an input script, one event a line:\n"
+           "  --input FILE            play an input script as the player's input (in a window, the\n"
+           "                          player's own is not taken), one event a line:\n"
            "                            FRAME down X Y | move X Y | up X Y   (design points, origin bottom "
            "left)\n"
            "                            FRAME back | tilt X Y Z | background | foreground\n"
            "                          an event at FRAME happens once FRAME steps have run; '#' starts a "
            "comment\n"
-           "  --screenshot FRAME:PATH headless: write a PNG of the screen once FRAME steps have run "
-           "(repeatable)\n"
+           "  --screenshot FRAME:PATH write a PNG of the screen once FRAME steps have run (repeatable; in a\n"
+           "                          window, what the window shows then, as F12 saves it)\n"
            "  --draw-every N          headless: draw a frame after every N steps, as a phone showing 60/N\n"
            "                          frames a second does (with the renderer --renderer names, else none)\n"
            "  --profile PATH          the profile file (default $VX_PROFILE, else\n"

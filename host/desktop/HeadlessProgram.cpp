@@ -7,7 +7,7 @@
 #include "HeadlessFrames.h"
 #include "HeadlessRun.h"
 #include "InputScript.h"
-#include "RunFile.h"
+#include "ScriptFile.h"
 #include "ScriptPlayer.h"
 #include "StopSignal.h"
 #include "engine/Director.h"
@@ -16,25 +16,11 @@ namespace {
 
 constexpr int kScreenWidth = 480, kScreenHeight = 800;
 
-bool loadScript(const std::string& path, InputScript& script) {
-    std::string text, error;
-    if (!readRunFile(path, "input script", text, error)) {
-        std::fprintf(stderr, "vantorix: %s\n", error.c_str());
-        return false;
-    }
-    script = parseInputScript(text);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "vantorix: %s: %s\n", path.c_str(), script.error.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int runHeadless(const HostOptions& options, GameSession& session) {
     InputScript script;
-    if (!options.inputPath.empty() && !loadScript(options.inputPath, script)) return 2;
+    if (!options.inputPath.empty() && !loadScriptFile(options.inputPath, script)) return 2;
 
     // Pictures only when someone asked for one, or for frames drawn with a named renderer; the
     // steps need no renderer.

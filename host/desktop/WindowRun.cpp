@@ -18,6 +18,7 @@
 #include "WindowIcon.h"
 #include "WindowState.h"
 #include "GameLoop.h"
+#include "ScriptFile.h"
 #include "ScriptPlayer.h"
 #include "app/HostEntries.h"
 #include "engine/Audio.h"
@@ -125,6 +126,11 @@ class Window : public DeviceInput {
     void setBackground(bool minimised, bool focused);
     bool drawFrame();
     void saveScreenshot();
+    // The pictures --screenshot asks for at this frame, read back from what the window shows.
+    bool screenshotDue() const;
+    void takeAskedScreenshots();
+    // The next frame the loop must stop at and show: an asked screenshot's, or the run's last.
+    long nextStop() const;
     void toggleFullscreen();
     WindowPlacement placement() const;
     void rememberWindowed();
@@ -139,6 +145,10 @@ class Window : public DeviceInput {
     bool quit_ = false;
     bool minimised_ = false, focused_ = true, inBackground_ = false;
     bool screenshotWanted_ = false;
+    // A replay or an input script plays: the player's own input and the window's focus are not the game's.
+    bool scripted_ = false;
+    bool screenshotFailed_ = false;
+    long shotsTakenAt_ = -1;  // the frame whose asked screenshots are taken
     bool firstFrameShown_ = false;
     FrameCost cost_;
     double frameSeconds_ = 1.0 / kDefaultRefresh;
@@ -218,8 +228,8 @@ void Window::setBackground(bool minimised, bool focused) {
     minimised_ = minimised;
     focused_ = focused;
     const bool background = minimised_ || !focused_;
-    // A replay being watched brings its own background and foreground.
-    if (background == inBackground_ || session_.replay().replaying()) return;
+    // A replay being watched or a script brings its own background and foreground.
+    if (background == inBackground_ || scripted_) return;
     inBackground_ = background;
     if (background) {
         input_.endAllTouches();
@@ -285,13 +295,14 @@ bool Window::drawFrame() {
     vx::DrawList& list = loop_.frameList();
     input_.gamepad().drawPointer(list);
     const vx::Rect viewport = vx::Director::shared().frameViewport();
-    if (!screenshotWanted_ && repeated_.isRepeat(list, viewport)) return false;
+    const bool asked = screenshotDue();
+    if (!screenshotWanted_ && !asked && repeated_.isRepeat(list, viewport)) return false;
     canvas_->draw(list, viewport);
-    if (screenshotWanted_) {
-        screenshotWanted_ = false;
-        saveScreenshot();
-        repeated_.invalidate();  // the screenshot read the frame back; draw the next one afresh
-    }
+    if (asked) takeAskedScreenshots();
+    if (screenshotWanted_) saveScreenshot();
+    // A screenshot read the frame back; draw the next one afresh.
+    if (asked || screenshotWanted_) repeated_.invalidate();
+    screenshotWanted_ = false;
     canvas_->present();
     return true;
 }
@@ -308,6 +319,35 @@ void Window::saveScreenshot() {
     } else {
         std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
     }
+}
+
+bool Window::screenshotDue() const {
+    if (loop_.frame() == shotsTakenAt_) return false;
+    for (const ScreenshotRequest& shot : options_.screenshots) {
+        if (shot.frame == loop_.frame()) return true;
+    }
+    return false;
+}
+
+void Window::takeAskedScreenshots() {
+    shotsTakenAt_ = loop_.frame();
+    for (const ScreenshotRequest& shot : options_.screenshots) {
+        if (shot.frame != loop_.frame()) continue;
+        std::string error;
+        if (!canvas_->screenshot(shot.path, &error)) {
+            std::fprintf(stderr, "vantorix: screenshot at frame %ld: %s\n", shot.frame, error.c_str());
+            screenshotFailed_ = true;
+        }
+    }
+}
+
+long Window::nextStop() const {
+    long stop = options_.frames >= 0 ? options_.frames : GameLoop::kNoLimit;
+    for (const ScreenshotRequest& shot : options_.screenshots) {
+        const bool ahead = shot.frame > loop_.frame() || (shot.frame == loop_.frame() && shot.frame != shotsTakenAt_);
+        if (ahead && (stop == GameLoop::kNoLimit || shot.frame < stop)) stop = shot.frame;
+    }
+    return stop;
 }
 
 WindowPlacement Window::placement() const {
@@ -351,9 +391,12 @@ int Window::run() {
     vx::Director& director = vx::Director::shared();
     using Clock = std::chrono::steady_clock;
     ReplayRun& replay = session_.replay();
-    ScriptPlayer player(replay.script());
-    // A watched replay's input is the replay's; otherwise the devices are read each step.
-    if (replay.replaying()) {
+    InputScript script;
+    if (!options_.inputPath.empty() && !loadScriptFile(options_.inputPath, script)) return 2;
+    ScriptPlayer player(replay.replaying() ? replay.script() : script.events);
+    // A watched replay's or a script's input is the game's; otherwise the devices are read each step.
+    scripted_ = replay.replaying() || !options_.inputPath.empty();
+    if (scripted_) {
         loop_.play(&player);
     } else {
         loop_.readDevices(this);
@@ -365,8 +408,8 @@ int Window::run() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) quit_ = true;
-            // While a replay plays, the player's own input is not the game's.
-            if (!replay.replaying() && input_.handle(event)) continue;
+            // While a replay or a script plays, the player's own input is not the game's.
+            if (!scripted_ && input_.handle(event)) continue;
             if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
             if (event.type == SDL_KEYDOWN) handleKey(event.key);
             if (event.type == SDL_RENDER_DEVICE_RESET) {
@@ -386,7 +429,7 @@ int Window::run() {
             continue;
         }
 
-        loop_.runDue();
+        loop_.runDue(nextStop());
         if (director.hasEnded()) break;
         // A watched replay gives its verdict the moment it ends; the window stays until closed.
         loop_.replayVerdict();
@@ -399,6 +442,7 @@ int Window::run() {
             // Nothing plays before the menu: the device opens behind the loading screen.
             sound.openDevice();
         }
+        if (options_.frames >= 0 && loop_.frame() >= options_.frames) break;  // the run's length is up
         // Where vsync does not hold the loop back (software or virtual displays), sleep off the rest
         // of the display frame instead of spinning.
         const auto spent = Clock::now() - frameStart;
@@ -409,7 +453,8 @@ int Window::run() {
     if (options_.timings) cost_.report();
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
-    const int code = loop_.finish();
+    int code = loop_.finish();
+    if (code == 0 && screenshotFailed_) code = 1;
     rememberWindowed();
     windowed_.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     saveWindowPlacement(windowStatePath(session_.profilePath()), windowed_);

@@ -46,6 +46,21 @@ TEST(CommandLine, ReadsAFullHeadlessRun) {
     EXPECT_EQ(parse({"--renderer=sdl"}).options.renderer, RendererChoice::Sdl);
 }
 
+// A window takes a script, pictures and a length as a headless run does; with no length it runs
+// until closed, and its pictures may come at any frame.
+TEST(CommandLine, AWindowRunTakesAScriptPicturesAndALength) {
+    CommandLineResult r = parse({"--frames", "600", "--input", "run.txt", "--screenshot", "600:a.png"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.inputPath, "run.txt");
+    r = parse({"--screenshot", "5000:b.png"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_LT(r.options.frames, 0);
+    EXPECT_EQ(parse({"--frames", "9", "--screenshot", "10:a.png"}).error,
+              "--screenshot 10:a.png is past --frames 9");
+}
+
 const char* const kEveryOption[] = {"--headless", "--frames", "--seed",   "--input",   "--screenshot",
                                     "--profile",  "--lang",   "--battle", "--plane",   "--record",
                                     "--replay",   "--stretch", "--timings", "--renderer", "--version", "--help",
@@ -117,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadLine{{"--fast"}, "unknown option \"--fast\""},
         BadLine{{"--headless"}, "--headless needs --frames N"},
-        BadLine{{"--frames", "10"}, "--frames, --input, --screenshot and --draw-every need --headless"},
-        BadLine{{"--draw-every", "2"}, "--frames, --input, --screenshot and --draw-every need --headless"},
+        BadLine{{"--draw-every", "2"}, "--draw-every needs --headless"},
         BadLine{{"--headless", "--frames", "9", "--draw-every", "0"},
                 "--draw-every takes a whole number of steps from 1 to 60, not \"0\""},
         BadLine{{"--headless", "--frames"}, "--frames needs a value"},
