@@ -1,7 +1,10 @@
 // The desktop stand-in for the phone's host app: it loads the game library's entries in the same
 // order the host does, then plays in a window or runs headless.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,18 @@ void returnBigBuffersWhenFreed() {
 #endif
 }
 
+// With no session bus to be found, the bus library behind SDL's window starts one by forking
+// dbus-launch, from a process whose picture decoders and GL warm-up already run: the forked child
+// can hang on a lock one of those threads held (a window test under the sanitizers did, for good).
+// Nothing of the game needs the bus, so where there is none it is not started. Set before any
+// thread runs, as the environment may only be.
+void noSessionBusStartedByFork() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 // Stops the picture decoders when main returns, whichever way it does: static destruction would
 // otherwise take the resource readers from under a decode still running (a refused input script,
 // say, returns while the loading pictures are still being decoded).
@@ -45,6 +60,7 @@ struct DecodersStopOnReturn {
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     returnBigBuffersWhenFreed();
+    noSessionBusStartedByFork();
     const CommandLineResult parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "vantorix: %s (see vantorix --help)\n", parsed.error.c_str());
