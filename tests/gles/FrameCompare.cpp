@@ -1,7 +1,10 @@
 #include "FrameCompare.h"
 
+#include <stb_image.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +17,23 @@ int difference(const Frame& a, const Frame& b, int ax, int ay, int bx, int by) {
 }
 
 }  // namespace
+
+Frame readPngFrame(const std::string& path) {
+    Frame frame;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &frame.width, &frame.height, &channels, 4);
+    if (!data) return frame;
+    frame.rgba.assign(data, data + static_cast<std::size_t>(frame.width) * frame.height * 4);
+    stbi_image_free(data);
+    return frame;
+}
+
+bool isOneColour(const Frame& frame) {
+    for (std::size_t i = 4; i + 4 <= frame.rgba.size(); i += 4) {
+        if (std::memcmp(&frame.rgba[i], frame.rgba.data(), 3) != 0) return false;
+    }
+    return true;
+}
 
 std::string FrameAgreement::describe() const {
     return std::to_string(share * 100.0) + "% of pixels agree (" + std::to_string(exactShare * 100.0) +

@@ -10,6 +10,12 @@ struct Frame {
     std::vector<uint8_t> rgba;
 };
 
+// A PNG as RGBA8; empty when it cannot be read.
+Frame readPngFrame(const std::string& path);
+
+// Whether every pixel has the colour of the first: a blank or white screen, whatever it is compared with.
+bool isOneColour(const Frame& frame);
+
 // How far two frames of one size agree. A pixel of `a` agrees when every colour channel is within
 // the tolerance of the pixel of `b` at the same place, or of one at most `slack` pixels beside it:
 // the software renderer's turned copies land up to a pixel away from where exact rasterisation

@@ -1,7 +1,6 @@
 // The game's own screens drawn by the built program twice, headless: with the software renderer
 // and with the ES 2 renderer off-screen. The pictures must agree.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -31,16 +30,6 @@ struct ProgramRun {
     std::vector<Shot> shots;
     bool seasoned = false;  // starts from the seasoned pilot's profile
 };
-
-Frame readPng(const fs::path& path) {
-    Frame frame;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &frame.width, &frame.height, &channels, 4);
-    if (!data) return frame;
-    frame.rgba.assign(data, data + static_cast<std::size_t>(frame.width) * frame.height * 4);
-    stbi_image_free(data);
-    return frame;
-}
 
 class GameScenesTest : public testing::Test {
   protected:
@@ -101,8 +90,8 @@ TEST_F(GameScenesTest, TheEs2RendererDrawsTheGameAsTheSoftwareRendererDoes) {
         ASSERT_EQ(play(run, "gles"), 0) << run.what;
         for (const Shot& shot : run.shots) {
             SCOPED_TRACE(shot.name);
-            const Frame software = readPng(root_ / (std::string("sdl-") + shot.name + ".png"));
-            const Frame gles = readPng(root_ / (std::string("gles-") + shot.name + ".png"));
+            const Frame software = readPngFrame((root_ / (std::string("sdl-") + shot.name + ".png")).string());
+            const Frame gles = readPngFrame((root_ / (std::string("gles-") + shot.name + ".png")).string());
             ASSERT_FALSE(software.rgba.empty());
             ASSERT_FALSE(gles.rgba.empty());
             const FrameAgreement agreement = compareFrames(gles, software, kChannelTolerance, kPixelSlack);
