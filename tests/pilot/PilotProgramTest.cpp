@@ -136,6 +136,21 @@ TEST_F(PilotProgram, AHumanLikeFlightMovesItsFingerNoFasterThanItsLimit) {
     EXPECT_EQ(checked.code, 0) << checked.err;
 }
 
+// An assisted flight says so in its summary; one at the game's own settings does not mention it.
+TEST_F(PilotProgram, OnlyAnAssistedFlightNamesItsAssist) {
+    const fs::path profile = dir_ / "assisted.xml";
+    std::ofstream(profile) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<profile version=\"1\">\n"
+                              "    <int key=\"Assist\" value=\"3\"/>\n"
+                              "    <bool key=\"isExisted\" value=\"true\"/>\n</profile>\n";
+    const ProgramRun assisted = run("vantorix-pilot", "--battle 0 --human --profile '" + profile.string() +
+                                                          "' --out '" + (dir_ / "a.replay").string() + "'");
+    ASSERT_EQ(assisted.code, 0) << assisted.err;
+    EXPECT_NE(assisted.out.find("\"assist\":3"), std::string::npos) << assisted.out;
+    const ProgramRun plain = run("vantorix-pilot", "--battle 0 --human --out '" + (dir_ / "p.replay").string() + "'");
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("\"assist\""), std::string::npos) << plain.out;
+}
+
 TEST_F(PilotProgram, AHumanLikeFlightTakesNoSearchBudget) {
     const ProgramRun r = run("vantorix-pilot", "--battle 0 --human --budget 5 --out '" + (dir_ / "r").string() + "'");
     EXPECT_EQ(r.code, 2);

@@ -21,6 +21,7 @@
 #include "Soak.h"
 #include "StateHash.h"
 #include "app/RunSummary.h"
+#include "data/CGlobalData.h"
 #include "engine/Texture.h"
 
 namespace {
@@ -134,6 +135,8 @@ std::string summaryJson(const PilotOptions& o, const pilot::SearchOutcome& s, bo
     f.add("planesLost", static_cast<int>(r.losses.size()));
     f.add("score", r.score);
     f.add("killPercent", r.killPercent);
+    // Only an assisted battle says so: the summaries of the game's own settings stay as they were.
+    if (const int assist = CGlobalData::getSingleton()->getBattleAssist(); assist > 0) f.add("assist", assist);
     if (o.human.on) {
         f.add("human", true);
         f.add("reactionFrames", o.human.reactionFrames);
