@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "StateHash.h"
+#include "RunningBattle.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"

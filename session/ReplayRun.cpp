@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "RunFile.h"
+#include "RunningBattle.h"
 #include "StateHash.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"

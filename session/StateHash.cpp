@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "RunningBattle.h"
 #include "battle/CGameLayer.h"
 #include "bosses/CBossFrame.h"
 #include "bosses/CDrone.h"
@@ -79,15 +80,6 @@ bool isEntity(const vx::Node* child) {
 }
 
 }  // namespace
-
-CGameLayer* runningBattleLayer() {
-    const vx::Scene* scene = vx::Director::shared().getRunningScene();
-    if (!scene) return nullptr;
-    for (vx::Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<CGameLayer*>(child)) return layer;
-    }
-    return nullptr;
-}
 
 uint64_t gameStateHash() {
     Fnv fnv;

@@ -5,11 +5,6 @@
 
 #include "HashText.h"
 
-class CGameLayer;
-
-// The battle layer of the running scene, or null when no battle runs.
-CGameLayer* runningBattleLayer();
-
 // A fingerprint of the game's state for replay checks: the random generator, the running scene,
 // and in a battle its clock, state, score, lives, rockets, gauge and held item, and every child of the
 // entity on the battle layer: planes, enemies, bosses, drones, bullets and items (tag, depth, position,

@@ -8,7 +8,7 @@
 #include "Finger.h"
 #include "GameStart.h"
 #include "ReactivePilot.h"
-#include "StateHash.h"
+#include "RunningBattle.h"
 #include "app/GameApplication.h"
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GameStart.h"
-#include "StateHash.h"
+#include "RunningBattle.h"
 #include "app/GameApplication.h"
 #include "battle/CGameLayer.h"
 #include "battle/CGameScene.h"

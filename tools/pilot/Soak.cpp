@@ -10,7 +10,7 @@
 #include "GameSession.h"
 #include "HeadlessRun.h"
 #include "ScriptPlayer.h"
-#include "StateHash.h"
+#include "RunningBattle.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
 #include "engine/Input.h"

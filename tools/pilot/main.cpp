@@ -19,7 +19,7 @@
 #include "ScriptPlayer.h"
 #include "Search.h"
 #include "Soak.h"
-#include "StateHash.h"
+#include "RunningBattle.h"
 #include "app/RunSummary.h"
 #include "data/CGlobalData.h"
 #include "engine/Texture.h"

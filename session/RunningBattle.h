@@ -1,0 +1,6 @@
+#pragma once
+
+class CGameLayer;
+
+// The battle layer of the running scene, or null when no battle runs.
+CGameLayer* runningBattleLayer();
