@@ -1,6 +1,9 @@
 #include "StateHash.h"
 
-#include <cstring>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "RunningBattle.h"
 #include "battle/CGameLayer.h"
@@ -21,11 +24,15 @@ namespace {
 // FNV-1a over the bytes of each value: floats by their bits, so a difference in the last bit counts.
 class Fnv {
   public:
+    // Lowest byte first whatever the processor's byte order, so a hash means the same on every build.
     template <class T>
     void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001b3ULL;
+        using Bits = std::conditional_t<
+            sizeof(T) == 1, uint8_t,
+            std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        static_assert(sizeof(T) == sizeof(Bits), "a value of 1, 2, 4 or 8 bytes");
+        const auto bits = static_cast<uint64_t>(std::bit_cast<Bits>(value));
+        for (std::size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ ((bits >> (8 * i)) & 0xFFu)) * 0x100000001b3ULL;
     }
     void add(const std::string& text) {
         for (char c : text) add(c);
