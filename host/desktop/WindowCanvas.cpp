@@ -105,6 +105,9 @@ Uint32 WindowCanvas::windowFlags(RendererChoice choice) {
 }
 
 void WindowCanvas::prepare(RendererChoice choice) {
+    // The game draws in painter's order and never tests depth: a depth buffer is fill and memory for
+    // nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     if (choice != RendererChoice::Gles) {
         // SDL's OpenGL renderer draws our RGBA pictures alike with the fixed pipeline; its GLSL
         // shaders would bring in the driver's shader compiler, about 8 MB of memory kept for good.
