@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -333,6 +335,14 @@ int threadsRunning() {
     return n;
 }
 
+// The count once it has come down to `expected`, or after a second: under qemu-user a joined thread
+// leaves /proc/self/task a moment after the join returns.
+int threadsRunningOnce(int expected) {
+    for (int i = 0; i < 100 && threadsRunning() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return threadsRunning();
+}
+
 // A forked copy keeps only the forking thread: a store whose writer still ran would wait for ever in
 // the copy. Once the writer is stopped, no thread of the store's runs (an emulator such as qemu-user
 // keeps threads of its own in the count, so the count is taken before the store), the copy's saves
@@ -345,7 +355,7 @@ TEST_F(StoreIntegrity, AStoppedWriterLeavesOneThreadAndAForkedCopyStillFlushes) 
     store.save();
     store.stopWriter();
     EXPECT_EQ(loadLevel(path), 1);  // what was handed over is on disk
-    ASSERT_EQ(threadsRunning(), before);
+    ASSERT_EQ(threadsRunningOnce(before), before);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
