@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -162,11 +163,15 @@ std::unique_ptr<XServer> XServer::start(bool windowManager, std::string* why) {
         number.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fds[0]);
-    if (number.find('\n') == std::string::npos) {
+    const std::size_t lineEnd = number.find('\n');
+    if (lineEnd == std::string::npos) {
         *why = "Xvfb did not report a display";
         return nullptr;
     }
-    server->display_ = ":" + number.substr(0, number.find('\n'));
+    // The display's number becomes ":N" in place: GCC 12's -O3 warns falsely (-Wrestrict) on ":" + substr().
+    number.resize(lineEnd);
+    number.insert(number.begin(), ':');
+    server->display_ = std::move(number);
     if (!windowManager) return server;
 
     server->windowManager_ =
