@@ -751,7 +751,10 @@ public final class Scenarios {
                     check(moves[0] <= 16, "moves and tilt are coalesced per frame: " + moves[0]);
                     long[] taps = flood(250_000, true, "downs, moves, ups and readings");
                     check(taps[0] <= 512, "downs and ups are kept up to a bound: " + taps[0]);
-                    check(moves[1] < 40_000 && taps[1] < 40_000, "memory stays bounded");
+                    // A sanitizer keeps freed blocks in quarantine, so resident memory grows
+                    // without any live queue: there the bound only catches runaway growth.
+                    long boundKb = Boolean.getBoolean("vx.sanitized") ? 160_000 : 40_000;
+                    check(moves[1] < boundKb && taps[1] < boundKb, "memory stays bounded");
                 } catch (InterruptedException e) {
                     throw new RuntimeException(e);
                 }
