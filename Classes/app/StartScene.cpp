@@ -10,6 +10,7 @@
 
 #include "app/AtlasList.h"
 #include "app/Music.h"
+#include "app/SceneAtlases.h"
 #include "menus/CMainUIScene.h"
 
 namespace {
@@ -71,6 +72,7 @@ void StartScene::LoadImageResource() {
     const vx::WeakRef<StartScene> self(this);
     const std::size_t last = kLoadingTextures.size() - 1;
     startProblem().clear();
+    sceneAtlases::keepForLoading();
     for (std::size_t i = 0; i < kLoadingTextures.size(); ++i) {
         const bool isLast = i == last;
         vx::TextureCache::shared().addImageAsync(

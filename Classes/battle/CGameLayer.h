@@ -164,6 +164,7 @@ class CGameLayer : public vx::Layer {
     std::string languagePrefix;
     CPlayerSprite* player = nullptr;
     std::array<vx::Sprite*, 2> mapTiles{};  // the lower one first
+    int mapNumber = 1;                      // which map's atlas the battle draws
     vx::Vec2 mapDirection{0.0f, -1.0f};
     LEVEL_DATA levelData;
     std::vector<CLOUD_DATA> lowerClouds;

@@ -49,7 +49,7 @@ vx::Sprite* cloudSprite(int number) {
 }  // namespace
 
 void CGameLayer::buildMap() {
-    int mapNumber = (std::max(levelData.levelID, 1) - 1) % kMapCount + 1;
+    mapNumber = (std::max(levelData.levelID, 1) - 1) % kMapCount + 1;
     if (levelData.levelID == battle_roster::kEndlessLevel)
         mapNumber = vx::Random::below(kMapCount) % kMapCount + 1;
     char name[32];

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/Music.h"
+#include "app/SceneAtlases.h"
 #include "battle/BattleArt.h"
 #include "battle/CGameLayer.h"
 #include "data/CGlobalData.h"
@@ -23,6 +24,7 @@ constexpr const char* kForegroundNotice = "event_come_to_foreground";
 }  // namespace
 
 void CGameLayer::onEnter() {
+    sceneAtlases::keepForBattle(mapNumber);
     vx::Layer::onEnter();
     provideSummary();
     vx::Notices::shared().observe(kForegroundNotice, this, [this] { onComeToForeground(); });

@@ -1,4 +1,5 @@
 #include "menus/CMainUILayer.h"
+#include "app/SceneAtlases.h"
 
 #include "app/Music.h"
 #include "app/RunSummary.h"
@@ -121,6 +122,7 @@ void CMainUILayer::buildPages() {
 }
 
 void CMainUILayer::onEnter() {
+    sceneAtlases::keepForMenus();
     vx::Layer::onEnter();
     RunSummary::setProvider(this, [this](SummaryFields& fields) {
         fields.add("menuIndex", menuIndex);

@@ -1,6 +1,7 @@
 #include "menus/CMissionLayer.h"
 
 #include "app/Music.h"
+#include "app/SceneAtlases.h"
 #include "battle/CGameScene.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
@@ -88,6 +89,11 @@ void CMissionLayer::saveSetCallback(vx::Node*) {
 }
 
 // Unsaved changes stay behind: only Save stores them.
+void CMissionLayer::onEnter() {
+    sceneAtlases::keepForMenus();  // after a battle
+    vx::Layer::onEnter();
+}
+
 void CMissionLayer::onBackKey() {
     Music::playClickEffect();
     vx::Director::shared().replaceScene(CMainUIScene::create());

@@ -26,6 +26,7 @@ class CMissionLayer : public vx::Layer {
 
     bool init() override;  // over the shared game data
     bool init(CGlobalData& data);
+    void onEnter() override;
     void onBackKey() override;
 
     void startGameCallback(vx::Node* sender);

@@ -171,6 +171,10 @@ void PhoneSession::firstInit(int width, int height) {
         renderer_.reset();
         return;
     }
+    // Pictures upload as they load (their decoded pixels then go) and a released one leaves the GL
+    // driver at once, as in the window.
+    vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); },
+                                           [this](const vx::Texture& t) { renderer_->forget(t); });
     vx::Audio::install(std::make_unique<vx::SilentAudio>());
     vx::HostBridge::shared().setFallback(
         [](const std::string& classPath, const std::string& name, const std::string& signature) {
@@ -209,6 +213,7 @@ void PhoneSession::contextRecreated(int width, int height) {
     hostRendererInitialised(width, height);
     reloadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     reloadedTextures_ = textures.lastReloadCount();
+    releasedTextures_ = textures.releasedCount();
 }
 
 void PhoneSession::resize(int width, int height) {
@@ -352,6 +357,7 @@ void PhoneSession::shutdown() {
     replayInput_.reset();
     replay_.reset();
     vx::Notices::shared().removeObserver(this);
+    vx::TextureCache::shared().setUploader({});
     // GL objects can only be deleted in their own context; elsewhere they go with the context.
     if (onRenderThread() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
         renderer_.reset();
@@ -377,6 +383,7 @@ std::string PhoneSession::summary() {
                            fields.add("textures", static_cast<long long>(vx::TextureCache::shared().count()));
                            fields.add("reloadTextures", static_cast<long long>(reloadTextures_));
                            fields.add("reloadedTextures", static_cast<long long>(reloadedTextures_));
+                           fields.add("releasedTextures", static_cast<long long>(releasedTextures_));
                            fields.add("reloadMs", reloadMs_);
                            fields.add("inputEvents", static_cast<long long>(lastBatch_));
                            fields.add("replay", replayKind_);

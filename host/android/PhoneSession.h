@@ -98,6 +98,6 @@ class PhoneSession {
     // What the summary reports beside the game's own fields.
     long foregroundNotices_ = 0;
     float lastTouchX_ = -1, lastTouchY_ = -1;  // design points of the last touch-down
-    std::size_t reloadTextures_ = 0, reloadedTextures_ = 0;
+    std::size_t reloadTextures_ = 0, reloadedTextures_ = 0, releasedTextures_ = 0;
     double reloadMs_ = 0;
 };

@@ -16,7 +16,8 @@ class SoftwareFrames : public HeadlessFrames {
     ~SoftwareFrames() override { vx::TextureCache::shared().setUploader({}); }
     void open() {
         renderer_ = std::make_unique<vx::SdlRenderer>(target_.renderer());
-        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); });
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); },
+                                               [this](const vx::Texture& t) { renderer_->forget(t); });
     }
 
     void draw(const vx::DrawList& list, const vx::Rect& viewport) override { renderer_->render(list, viewport); }
@@ -38,7 +39,8 @@ class GlesFrames : public HeadlessFrames {
         // Headless pictures are the design size, sampled as the software renderer samples them, so
         // the two give the same picture.
         renderer_->setFilter(vx::GlesRenderer::Filter::Nearest);
-        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); });
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); },
+                                               [this](const vx::Texture& t) { renderer_->forget(t); });
     }
     ~GlesFrames() override { vx::TextureCache::shared().setUploader({}); }
     std::string problem() const {

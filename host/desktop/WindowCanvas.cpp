@@ -11,7 +11,8 @@ namespace {
 class SdlCanvas : public WindowCanvas {
   public:
     explicit SdlCanvas(SDL_Renderer* target) : target_(target), renderer_(target) {
-        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_.upload(t); });
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_.upload(t); },
+                                               [this](const vx::Texture& t) { renderer_.forget(t); });
     }
     ~SdlCanvas() override {
         vx::TextureCache::shared().setUploader({});
@@ -45,7 +46,8 @@ class GlesCanvas : public WindowCanvas {
   public:
     GlesCanvas(SDL_Window* window, SDL_GLContext context, int width, int height)
         : window_(window), context_(context), renderer_(std::make_unique<vx::GlesRenderer>(width, height)) {
-        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); });
+        vx::TextureCache::shared().setUploader([this](const vx::Texture& t) { renderer_->upload(t); },
+                                               [this](const vx::Texture& t) { renderer_->forget(t); });
     }
     ~GlesCanvas() override {
         vx::TextureCache::shared().setUploader({});

@@ -26,6 +26,7 @@
 #include "engine/DrawCover.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
+#include "engine/Texture.h"
 #include "engine/gles/DriverWarmUp.h"
 #include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
@@ -450,7 +451,13 @@ int Window::run() {
         if (spent < budget - std::chrono::milliseconds(1)) std::this_thread::sleep_for(budget - spent);
     }
 
-    if (options_.timings) cost_.report();
+    if (options_.timings) {
+        cost_.report();
+        // What the pictures of the scene shown last take: bench/memory.sh reads it.
+        const vx::TextureCache& pictures = vx::TextureCache::shared();
+        std::fprintf(stderr, "vantorix: pictures held for drawing %.1f MB, decoded pixels held %.1f MB\n",
+                     pictures.residentBytes() / 1048576.0, pictures.decodedBytes() / 1048576.0);
+    }
     if (session_.exitRequested()) std::fputs("vantorix: closing at the game's request\n", stderr);
     input_.endAllTouches();
     int code = loop_.finish();

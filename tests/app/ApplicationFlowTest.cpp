@@ -4,6 +4,7 @@
 
 #include "ContentCopy.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +21,10 @@
 #include "app/GameApplication.h"
 #include "app/HostEntries.h"
 #include "app/Music.h"
+#include "battle/CGameScene.h"
+#include "data/CGlobalData.h"
 #include "engine/Audio.h"
+#include "menus/CMainUIScene.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/FrameCache.h"
@@ -224,6 +228,76 @@ TEST_F(ApplicationFlow, TheMenuComesOnlyAfterEveryTextureWithTheListsRegisteredF
     EXPECT_NEAR(toMenu, 60, 1);
     const int toEnd = stepUntil([] { return !fadeRunning(); });
     EXPECT_NEAR(toMenu + toEnd, 120, 1);
+}
+
+// The loading screen still loads all 14 atlases, but only the menus' reach the renderer; a battle
+// holds only its own (the menus' are released, from the driver too) and the menus get theirs back
+// after it. Frames keep pointing at the same textures throughout.
+TEST_F(ApplicationFlow, EachSceneHoldsOnlyTheAtlasesItDrawsAndTheNextGetsItsOwnBack) {
+    vx::TextureCache& cache = vx::TextureCache::shared();
+    std::vector<std::string> uploads, forgotten;
+    cache.setUploader(
+        [&](const vx::Texture& t) {
+            uploads.push_back(t.path());
+            cache.uploaded(t);
+        },
+        [&](const vx::Texture& t) { forgotten.push_back(t.path()); });
+    const auto uploadedSince = [&](std::size_t from, const char* name) {
+        return std::count(uploads.begin() + static_cast<long>(from), uploads.end(), name) > 0;
+    };
+    testing::internal::CaptureStderr();
+    hostRendererInitialised(480, 800);
+    ASSERT_GE(stepUntil(menuSettled), 0);
+    testing::internal::GetCapturedStderr();
+
+    const std::vector<std::string> menus = {"UI/UI.png", "UI/UI_2.png", "UI/UI_3.png", "player/Player.png"};
+    const std::vector<std::string> battleOnly = {"army/Army.png",       "bullet/Bullet.png", "cloud/Cloud.png",
+                                                 "effect/Effect.png",   "enemy/NPC_Plane.png", "item/Item.png",
+                                                 "level/Level01.png"};
+    for (const char* texture : kLoadingTextures) EXPECT_NE(cache.get(texture), nullptr) << texture;
+    for (const std::string& name : menus) EXPECT_FALSE(cache.isReleased(name)) << name;
+    for (const std::string& name : battleOnly) {
+        EXPECT_TRUE(cache.isReleased(name)) << name;
+        EXPECT_FALSE(uploadedSince(0, name.c_str())) << name << " uploaded for the menu";
+    }
+    EXPECT_TRUE(cache.isReleased("MainBG.jpg"));  // the loading screen's own, gone with it
+    vx::SpriteFrame* enemy = vx::FrameCache::shared().frame("NPC_Plane01_0001.png");
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->texture(), cache.get("enemy/NPC_Plane.png"));
+
+    // The first level's battle: map 1, so Level02 to Level04 stay out.
+    CGlobalData* data = CGlobalData::getSingleton();
+    data->setSelectedPlayerID(0);
+    data->setLevelID(0);
+    const std::size_t beforeBattle = uploads.size();
+    vx::Director::shared().replaceScene(CGameScene::create());
+    for (const std::string& name : battleOnly) EXPECT_TRUE(cache.isReleased(name)) << name << " before the battle enters";
+    vx::Director::shared().step(kStep);
+    ASSERT_EQ(runningSceneName(), "CGameScene");
+    for (const std::string& name : battleOnly) {
+        EXPECT_FALSE(cache.isReleased(name)) << name;
+        EXPECT_TRUE(uploadedSince(beforeBattle, name.c_str())) << name;
+    }
+    for (const char* name : {"UI/UI.png", "UI/UI_2.png", "level/Level02.png", "level/Level03.png",
+                             "level/Level04.png"}) {
+        EXPECT_TRUE(cache.isReleased(name)) << name;
+    }
+    EXPECT_GT(std::count(forgotten.begin(), forgotten.end(), "UI/UI_2.png"), 0);
+    EXPECT_FALSE(cache.isReleased("UI/UI_3.png"));  // the HUD's
+    EXPECT_FALSE(cache.isReleased("player/Player.png"));
+    EXPECT_EQ(enemy->texture(), cache.get("enemy/NPC_Plane.png"));
+    for (int i = 0; i < 30; ++i) vx::Director::shared().step(kStep);
+
+    // Back to the main menu: its atlases come back before its first frame, the battle's go.
+    const std::size_t beforeMenu = uploads.size();
+    vx::Director::shared().replaceScene(CMainUIScene::create());
+    vx::Director::shared().step(kStep);
+    ASSERT_EQ(runningSceneName(), "CMainUIScene");
+    EXPECT_TRUE(uploadedSince(beforeMenu, "UI/UI.png"));
+    EXPECT_TRUE(uploadedSince(beforeMenu, "UI/UI_2.png"));
+    for (const std::string& name : menus) EXPECT_FALSE(cache.isReleased(name)) << name;
+    for (const std::string& name : battleOnly) EXPECT_TRUE(cache.isReleased(name)) << name;
+    cache.setUploader({});
 }
 
 // Damaged content used to reach the main menu with an atlas missing and frames skipped, and nobody

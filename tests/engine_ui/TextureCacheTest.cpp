@@ -1,5 +1,6 @@
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -287,3 +288,77 @@ TEST_F(TextureCacheTest, PicturesAreCappedBySideAndByTheContentsTotal) {
 }
 
 }  // namespace
+
+// A scene's unused pictures are released and must come back unseen: the same texture (frames point
+// at it), its size kept, uploaded again by restore() or by the draw that finds it released, and a
+// picture released before it loads is checked and sized but never uploaded.
+TEST_F(TextureCacheTest, ReleasedPicturesKeepTheirTextureAndComeBackWhenRestoredOrDrawn) {
+    writePng("a.png", 4, 2, {10, 20, 30, 255});
+    writePng("b.png", 2, 2, {40, 50, 60, 255});
+    std::vector<std::string> uploads, forgotten;
+    cache.setUploader(
+        [&](const Texture& t) {
+            uploads.push_back(t.path());
+            cache.uploaded(t);
+        },
+        [&](const Texture& t) { forgotten.push_back(t.path()); });
+
+    Texture* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(uploads, std::vector<std::string>{"a.png"});
+    EXPECT_EQ(cache.residentBytes(), 32u);
+
+    cache.release("a.png");
+    EXPECT_TRUE(a->isReleased());
+    EXPECT_TRUE(cache.isReleased("a.png"));
+    EXPECT_EQ(forgotten, std::vector<std::string>{"a.png"});
+    EXPECT_EQ(cache.get("a.png"), a);
+    EXPECT_EQ(a->width(), 4);
+    EXPECT_EQ(a->height(), 2);
+    EXPECT_TRUE(a->pixels().empty());
+    EXPECT_EQ(cache.residentBytes(), 0u);
+    cache.release("a.png");  // twice is once
+    EXPECT_EQ(forgotten.size(), 1u);
+
+    // Restored: decoded again, uploaded, and the renderer told by the generation.
+    const unsigned generation = a->generation();
+    cache.restore({"a.png", "not-loaded.png"});
+    EXPECT_FALSE(a->isReleased());
+    EXPECT_EQ(a->generation(), generation + 1);
+    EXPECT_EQ(uploads, (std::vector<std::string>{"a.png", "a.png"}));
+    cache.restore({"a.png"});  // held already: nothing to do
+    EXPECT_EQ(uploads.size(), 2u);
+
+    // Drawn while released: the renderer's pixelsFor brings the picture back.
+    cache.release("a.png");
+    const vx::PixelBuffer& pixels = cache.pixelsFor(*a);
+    ASSERT_EQ(pixels.size(), 32u);
+    EXPECT_EQ(pixels[0], 10);
+    EXPECT_EQ(pixels[2], 30);
+    EXPECT_FALSE(a->isReleased());
+
+    // Released before it loads: sized, never uploaded, and a context reload leaves it be.
+    cache.release("b.png");
+    EXPECT_TRUE(cache.isReleased("b.png"));
+    Texture* b = cache.addImage("b.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isReleased());
+    EXPECT_EQ(b->width(), 2);
+    EXPECT_EQ(cache.releasedCount(), 1u);
+    EXPECT_EQ(std::count(uploads.begin(), uploads.end(), "b.png"), 0);
+    cache.reloadAll();
+    EXPECT_EQ(cache.lastReloadCount(), 1u);  // a only
+    EXPECT_TRUE(b->isReleased());
+    cache.restore({"b.png"});
+    EXPECT_EQ(std::count(uploads.begin(), uploads.end(), "b.png"), 1);
+    EXPECT_EQ(cache.releasedCount(), 0u);
+
+    // A picture that can no longer be read stays released, with one line, rather than blank.
+    cache.release("b.png");
+    removeFile("b.png");
+    testing::internal::CaptureStderr();
+    cache.restore({"b.png"});
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_TRUE(b->isReleased());
+    cache.setUploader({});
+}

@@ -187,9 +187,8 @@ inline constexpr FrameSet kPlayerFrames[] = {
     numbered("PC_Plane06_%04d.png", 1, kBankFrames, kBankFrames),
 };
 
-// Main menu, plane and level selection.
+// Main menu and plane selection, the menu's pages.
 inline constexpr FrameSet kUiFrames[] = {
-    single("MainBG.png"),
     worded("%sTitle.png"),
     worded("%sNewGame.png"),
     worded("%sHighScores.png"),
@@ -201,7 +200,6 @@ inline constexpr FrameSet kUiFrames[] = {
     worded("%sISExit.png"),
     worded("%sYes.png"),
     worded("%sNo.png"),
-    worded("%sTouchBack.png"),
     worded("%sGameMute.png"),
     worded("%sBack.png"),
     // The check mark; the unchecked state is an empty 46 x 46 sprite over the box drawn on the page.
@@ -212,14 +210,7 @@ inline constexpr FrameSet kUiFrames[] = {
     single("Volume_Thumb.png"),
     single("Lock.png"),
     wordedNumbered("%sPlane%02d.png", 1, 6, 6),
-    wordedNumbered("%sLevel%02d.png", 1, 8, 8),
-};
-
-// Mission briefings.
-inline constexpr FrameSet kUi2Frames[] = {wordedNumbered("%sMission%02d.png", 1, 8, 8), worded("%sMissionTip.png")};
-
-// Pages of the main menu, the fighter configuration and the battle's panels.
-inline constexpr FrameSet kUi3Frames[] = {
+    // Pages of the main menu and the fighter configuration (the rest are with the briefings).
     worded("%sHighScore.png"),
     worded("%sHelp.png"),
     worded("%sOption.png"),
@@ -227,10 +218,27 @@ inline constexpr FrameSet kUi3Frames[] = {
     worded("%sAdjustFighter.png"),
     worded("%sConfigBG.png"),
     worded("%sSave.png"),
+    // Assists: the options' button for none and for each.
+    worded("%sAssistOff.png"),
+    wordedNumbered("%sAssist%02d.png", 1, 3, 3),
+};
+
+// Mission briefings, the level names and the fighter configuration's bars and buttons.
+inline constexpr FrameSet kUi2Frames[] = {
+    wordedNumbered("%sMission%02d.png", 1, 8, 8),
+    wordedNumbered("%sLevel%02d.png", 1, 8, 8),
+    worded("%sMissionTip.png"),
     single("Property_BG.png"),
     single("Property_Top.png"),
     single("Reduce.png"),
     single("Add.png"),
+};
+
+// The battle's panels, with the result panel's background and button: a battle draws no other
+// atlas of the menus', so the menus' own pages stay out of memory while it runs. The main menu
+// draws the background too.
+inline constexpr FrameSet kUi3Frames[] = {
+    single("MainBG.png"),
     single("GameBG.png"),
     single("HP.png"),
     single("Pause.png"),
@@ -243,9 +251,8 @@ inline constexpr FrameSet kUi3Frames[] = {
     single("NPCScore.png"),
     worded("%sLevelStar.png"),
     single("ScoreStar.png"),
-    // Assists: the options' button for none and for each, and the result panel's mark of each.
-    worded("%sAssistOff.png"),
-    wordedNumbered("%sAssist%02d.png", 1, 3, 3),
+    worded("%sTouchBack.png"),
+    // Assists: the result panel's mark of each; the hint a first failure shows.
     wordedNumbered("%sAssisted%02d.png", 1, 3, 3),
     worded("%sFailHint.png"),
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -46,6 +47,8 @@ public:
     // Empty once dropped after an upload; TextureCache::pixelsFor brings them back from the file.
     const PixelBuffer& pixels() const { return pixels_; }
     unsigned generation() const { return generation_; }
+    // Released (TextureCache::release): neither its pixels nor a renderer's copy are held.
+    bool isReleased() const { return released_; }
 
 private:
     friend class TextureCache;
@@ -53,6 +56,7 @@ private:
     int width_ = 0, height_ = 0;
     PixelBuffer pixels_;
     unsigned generation_ = 0;
+    bool released_ = false;
 };
 
 struct DecodedImage;
@@ -97,6 +101,7 @@ public:
     Texture* get(const std::string& name) const;
     // Decodes every cached texture again (after the graphics context was lost) and bumps its
     // generation; a picture that can no longer be read keeps its pixels, with one stderr line.
+    // Released pictures are left as they are: they are decoded when brought back.
     void reloadAll();
     // How many textures the last reloadAll decoded anew.
     std::size_t lastReloadCount() const { return lastReloadCount_; }
@@ -107,8 +112,13 @@ public:
     // were dropped (empty when the file can no longer be read).
     void setKeepPixelsAfterUpload(bool keep) { keepPixels_ = keep; }
     // The renderer that draws this run's frames, to upload each picture as soon as it is loaded or
-    // reloaded instead of at its first draw: its decoded pixels then go at once. Empty: none.
-    void setUploader(std::function<void(const Texture&)> upload) { uploader_ = std::move(upload); }
+    // reloaded instead of at its first draw: its decoded pixels then go at once; `forget` drops the
+    // renderer's copy of a released picture. Empty: none.
+    void setUploader(std::function<void(const Texture&)> upload,
+                     std::function<void(const Texture&)> forget = {}) {
+        uploader_ = std::move(upload);
+        forgetter_ = std::move(forget);
+    }
     void uploaded(const Texture& texture);
     const PixelBuffer& pixelsFor(const Texture& texture);
     // A picture's side may not pass what the drawing context takes (renderers say, once they have
@@ -125,6 +135,21 @@ public:
     void setMaxDecodedBytes(std::size_t bytes);
     // Decoded pixels held now, in bytes (benchmarks and the memory report).
     std::size_t decodedBytes() const;
+
+    // A picture no scene about to be shown draws need not take memory. release() drops its pixels,
+    // and the uploader's renderer its copy (through `forget`); the texture itself, its size and the
+    // frames pointing at it stay, so nothing dangles. It comes back by restore(), or by itself when
+    // drawn (decoded again then, which costs that frame the decoding). A name not loaded yet is
+    // released as soon as it loads: decoded, checked and sized as ever, but never uploaded.
+    void release(const std::string& name);
+    // Brings the released pictures among `names` back now, a few decodes at a time, each handed to
+    // the uploader as it is decoded; a name waiting to be released on load no longer is.
+    void restore(const std::vector<std::string>& names);
+    bool isReleased(const std::string& name) const;
+    std::size_t releasedCount() const;
+    // Bytes of the pictures loaded and not released: what renderers hold copies of.
+    std::size_t residentBytes() const;
+
     // Frames and sprites point at cached textures: clear the frame cache first (tests only).
     // Prefetched pictures not asked for yet are forgotten too.
     void removeAll();
@@ -139,7 +164,9 @@ private:
     std::unique_ptr<Loader> loader_;
     std::size_t lastReloadCount_ = 0;
     bool keepPixels_ = false;
-    std::function<void(const Texture&)> uploader_;
+    std::function<void(const Texture&)> uploader_, forgetter_;
+    std::unordered_set<std::string> releaseOnLoad_;  // normalised names
+    void releaseLoaded(Texture& texture);
     void queueLoad(const std::string& name, std::function<void(Texture*, const std::string&)> done,
                    bool quiet);
     // Null, with the reason in `whyNot`, when the picture passes the side allowed now.

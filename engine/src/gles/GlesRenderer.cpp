@@ -167,6 +167,13 @@ void GlesRenderer::upload(const Texture& texture) {
     uploadFor(texture);
 }
 
+void GlesRenderer::forget(const Texture& texture) {
+    const auto it = uploaded_.find(&texture);
+    if (it == uploaded_.end()) return;
+    if (it->second.name) glDeleteTextures(1, &it->second.name);
+    uploaded_.erase(it);
+}
+
 const GlesRenderer::Uploaded& GlesRenderer::uploadFor(const Texture& texture) {
     Uploaded& entry = uploaded_[&texture];
     if (entry.isCurrentFor(texture)) return entry;

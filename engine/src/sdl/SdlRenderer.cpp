@@ -51,6 +51,14 @@ void SdlRenderer::forgetTextures() {
     uploaded_.clear();
 }
 
+void SdlRenderer::forget(const Texture& texture) {
+    const auto it = uploaded_.find(&texture);
+    if (it == uploaded_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    uploaded_.erase(it);
+    if (opacityOf_ == &texture) opacityOf_ = nullptr;
+}
+
 const SdlRenderer::Uploaded& SdlRenderer::uploadFor(const Texture& texture) {
     Uploaded& entry = uploaded_[&texture];
     if (entry.isCurrentFor(texture)) return entry;

@@ -46,8 +46,10 @@ class GlesRenderer : public Renderer {
     // Makes the program and buffers again; textures upload again on next use. False on failure.
     bool contextRecreated();
 
-    // Uploads now instead of on first use (see TextureCache::setUploader).
+    // Uploads now instead of on first use, and drops the copy of a released picture (see
+    // TextureCache::setUploader).
     void upload(const Texture& texture);
+    void forget(const Texture& texture);
 
     // Reads the whole framebuffer back as RGBA8, rows from the top (as a PNG wants them).
     bool readPixels(std::vector<uint8_t>& rgba) const;

@@ -33,8 +33,10 @@ class SdlRenderer : public Renderer {
     // drawn whole.
     bool takesSlices() const override { return !software_; }
 
-    // Uploads now instead of on first use (see TextureCache::setUploader).
+    // Uploads now instead of on first use, and drops the copy of a released picture (see
+    // TextureCache::setUploader).
     void upload(const Texture& texture) { uploadFor(texture); }
+    void forget(const Texture& texture);
 
     // After SDL reported a lost device: every uploaded texture is gone, upload again on next use.
     void forgetTextures();

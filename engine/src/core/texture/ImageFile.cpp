@@ -50,8 +50,8 @@ std::vector<DecodedImage> decodeImageFilesAgain(const std::vector<std::string>& 
             images[i] = decodeImageFile(names[i], Budget::AlreadyHeld);
     };
     // A reload blocks the frame it happens in: spread it over a few cores.
-    const std::size_t helpers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, names.size()});
+    const std::size_t helpers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), kDecodesInFlight, names.size()});
     std::vector<std::thread> threads;
     for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
     work();

@@ -18,6 +18,11 @@ struct DecodedImage {
     bool ok() const { return error.empty(); }
 };
 
+// Pictures decoding or decoded and not yet taken by the cache, at most: a decode holds about twice
+// its picture's bytes while it runs, and an atlas is up to 13 MB, so four at once made start-up's
+// peak; two keep loading about as fast (the largest atlas decodes as long as the rest together).
+inline constexpr std::size_t kDecodesInFlight = 2;
+
 // New pictures take room in the pictures' total; a picture decoded again for one already held (a
 // reload, an upload after the pixels were dropped) uses the room its first decoding took.
 enum class Budget { Counted, AlreadyHeld };

@@ -4,10 +4,15 @@
 
 namespace vx {
 
-// Start-up's atlases decode side by side: four decoders bring loading down to about the time of the
-// largest atlas alone; more would only take cores from the main thread and the GL driver's threads.
+// Start-up's atlases decode side by side, but no more than kDecodesInFlight of them are held at once
+// (decoding, or decoded and not yet taken): more decoders would raise the peak of memory and take
+// cores from the main thread and the GL driver's threads.
 std::size_t ImageLoaderThread::workerLimit() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kDecodesInFlight);
+}
+
+bool ImageLoaderThread::mayStartDecode() const {
+    return !jobs_.empty() && static_cast<std::size_t>(busy_) + finished_.size() < kDecodesInFlight;
 }
 
 ImageLoaderThread::~ImageLoaderThread() {
@@ -25,23 +30,27 @@ void ImageLoaderThread::stop() {
     std::lock_guard lock(mutex_);
     jobs_.clear();
     stopping_ = false;
-    idle_.notify_all();
+    finishedOne_.notify_all();
 }
 
 void ImageLoaderThread::submit(std::uint64_t id, std::string file) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({id, std::move(file)});
-        const std::size_t idle = workers_.size() - static_cast<std::size_t>(busy_);
+        const std::size_t busy = static_cast<std::size_t>(busy_);
+        const std::size_t idle = workers_.size() > busy ? workers_.size() - busy : 0;
         if (jobs_.size() > idle && workers_.size() < workerLimit()) workers_.emplace_back([this] { run(); });
     }
     wake_.notify_one();
 }
 
 std::vector<ImageLoaderThread::Result> ImageLoaderThread::takeFinished() {
-    std::lock_guard lock(mutex_);
     std::vector<Result> out;
+    {
+        std::lock_guard lock(mutex_);
     out.swap(finished_);
+    }
+    wake_.notify_all();  // room for more decodes
     return out;
 }
 
@@ -61,6 +70,8 @@ DecodedImage ImageLoaderThread::take(std::uint64_t id) {
         if (done != finished_.end()) {
             DecodedImage image = std::move(done->image);
             finished_.erase(done);
+            lock.unlock();
+            wake_.notify_one();
             return image;
         }
         finishedOne_.wait(lock);
@@ -69,13 +80,30 @@ DecodedImage ImageLoaderThread::take(std::uint64_t id) {
 
 void ImageLoaderThread::waitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    for (;;) {
+        if (jobs_.empty() && busy_ == 0) return;
+        // The workers wait for results to be taken, and the caller takes none while it waits here:
+        // it decodes what is left itself.
+        if (!jobs_.empty() && !mayStartDecode() && busy_ == 0) {
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+            lock.unlock();
+            Result result{job.id, decodeImageFile(job.file)};
+            lock.lock();
+            finished_.push_back(std::move(result));
+            --busy_;
+            finishedOne_.notify_all();
+            continue;
+        }
+        finishedOne_.wait(lock);
+    }
 }
 
 void ImageLoaderThread::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || mayStartDecode(); });
         if (stopping_) break;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -84,11 +112,10 @@ void ImageLoaderThread::run() {
         Result result{job.id, decodeImageFile(job.file)};
         lock.lock();
         finished_.push_back(std::move(result));
-        finishedOne_.notify_all();
         --busy_;
-        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+        finishedOne_.notify_all();
     }
-    idle_.notify_all();
+    finishedOne_.notify_all();
 }
 
 }  // namespace vx

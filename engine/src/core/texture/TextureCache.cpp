@@ -24,6 +24,18 @@ void reportLoadFailure(const std::string& name, const std::string& reason) {
     logFormat("vx: %s", loadFailureMessage(name, reason).c_str());
 }
 
+// Decodes `names` again a few at a time, each result handed to `take(index, image)` (which uploads
+// it and drops its pixels) before the next few decode: what is decoded at once stays bounded.
+template <class Take>
+void decodeAgainBounded(const std::vector<std::string>& names, Take take) {
+    for (std::size_t first = 0; first < names.size(); first += kDecodesInFlight) {
+        const std::size_t end = std::min(names.size(), first + kDecodesInFlight);
+        std::vector<DecodedImage> images =
+            decodeImageFilesAgain(std::vector<std::string>(names.begin() + first, names.begin() + end));
+        for (std::size_t i = first; i < end; ++i) take(i, images[i - first]);
+    }
+}
+
 }  // namespace
 
 TextureCache& TextureCache::shared() {
@@ -92,8 +104,73 @@ Texture* TextureCache::adopt(const std::string& clean, DecodedImage& image, std:
     texture->pixels_ = std::move(image.pixels);
     Texture* raw = texture.get();
     textures_.emplace(clean, std::move(texture));
+    if (releaseOnLoad_.erase(clean) > 0) {
+        releaseLoaded(*raw);
+    } else {
     loaded(*raw);
+    }
     return raw;
+}
+
+void TextureCache::releaseLoaded(Texture& texture) {
+    texture.pixels_.reset();
+    texture.released_ = true;
+    if (forgetter_) forgetter_(texture);
+}
+
+void TextureCache::release(const std::string& name) {
+    const std::string clean = normalizedResourceName(name);
+    if (clean.empty()) return;
+    if (Texture* texture = get(clean)) {
+        if (!texture->released_) releaseLoaded(*texture);
+    } else {
+        releaseOnLoad_.insert(clean);
+    }
+}
+
+void TextureCache::restore(const std::vector<std::string>& requested) {
+    std::vector<Texture*> textures;
+    for (const std::string& name : requested) {
+        const std::string clean = normalizedResourceName(name);
+        releaseOnLoad_.erase(clean);
+        Texture* texture = get(clean);
+        if (texture && texture->released_ &&
+            std::find(textures.begin(), textures.end(), texture) == textures.end())
+            textures.push_back(texture);
+    }
+    std::vector<std::string> names;
+    for (const Texture* texture : textures) names.push_back(texture->path_);
+    decodeAgainBounded(names, [&](std::size_t i, DecodedImage& image) {
+        Texture& texture = *textures[i];
+        if (!image.ok() || image.width != texture.width_ || image.height != texture.height_) {
+            // Left released: a draw tries again, and draws nothing if it cannot.
+            reportLoadFailure(texture.path_, (image.ok() ? std::string("its size changed") : image.error) +
+                                                 " (" + fullPath(texture.path_) + "), cannot bring it back");
+            return;
+        }
+        texture.pixels_ = std::move(image.pixels);
+        texture.released_ = false;
+        ++texture.generation_;  // a renderer that has not swept its copy yet refills it
+        loaded(texture);
+    });
+}
+
+bool TextureCache::isReleased(const std::string& name) const {
+    const std::string clean = normalizedResourceName(name);
+    const Texture* texture = get(clean);
+    return texture ? texture->released_ : releaseOnLoad_.count(clean) > 0;
+}
+
+std::size_t TextureCache::releasedCount() const {
+    return static_cast<std::size_t>(std::count_if(textures_.begin(), textures_.end(),
+                                                  [](const auto& entry) { return entry.second->released_; }));
+}
+
+std::size_t TextureCache::residentBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_)
+        if (!texture->released_) bytes += static_cast<std::size_t>(texture->width_) * texture->height_ * 4;
+    return bytes;
 }
 
 void TextureCache::prefetch(const std::string& name) {
@@ -203,27 +280,27 @@ void TextureCache::reloadAll() {
     std::vector<Texture*> textures;
     std::vector<std::string> names;
     for (auto& [name, texture] : textures_) {
+        if (texture->released_) continue;  // decoded when it is brought back
         textures.push_back(texture.get());
         names.push_back(name);
     }
-    std::vector<DecodedImage> images = decodeImageFilesAgain(names);
     lastReloadCount_ = 0;
-    for (std::size_t i = 0; i < textures.size(); ++i) {
+    decodeAgainBounded(names, [&](std::size_t i, DecodedImage& image) {
         Texture& texture = *textures[i];
-        if (!images[i].ok()) {
+        if (!image.ok()) {
             // Keep the pixels we have: a picture that vanished from disk must not blank the screen.
-            reportLoadFailure(texture.path_, images[i].error + " (" + fullPath(texture.path_) + ")" +
+            reportLoadFailure(texture.path_, image.error + " (" + fullPath(texture.path_) + ")" +
                                                  (texture.pixels_.empty() ? ", it cannot be drawn again"
                                                                           : ", keeping the previous pixels"));
-            continue;
+            return;
         }
-        texture.width_ = images[i].width;
-        texture.height_ = images[i].height;
-        texture.pixels_ = std::move(images[i].pixels);
+        texture.width_ = image.width;
+        texture.height_ = image.height;
+        texture.pixels_ = std::move(image.pixels);
         ++texture.generation_;
         loaded(texture);
         ++lastReloadCount_;
-    }
+    });
 }
 
 void TextureCache::uploaded(const Texture& texture) {
@@ -243,6 +320,7 @@ const PixelBuffer& TextureCache::pixelsFor(const Texture& texture) {
         return owned->pixels_;
     }
     owned->pixels_ = std::move(image.pixels);
+    owned->released_ = false;  // drawn though released: the renderer holds it again
     return owned->pixels_;
 }
 
@@ -266,6 +344,7 @@ void TextureCache::setMaxDecodedBytes(std::size_t bytes) {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    releaseOnLoad_.clear();
     loader_->shares.clear();
     loader_->prefetched.clear();  // a result still on its way finds no one waiting and is dropped
 }

@@ -50,9 +50,11 @@ class ImageLoaderThread {
     };
     void run();
     static std::size_t workerLimit();
+    // A worker may take the next job: one is queued and fewer than kDecodesInFlight are held.
+    bool mayStartDecode() const;
 
     std::mutex mutex_;
-    std::condition_variable wake_, idle_, finishedOne_;
+    std::condition_variable wake_, finishedOne_;
     std::deque<Job> jobs_;
     std::vector<Result> finished_;
     int busy_ = 0;  // workers decoding now

@@ -334,7 +334,9 @@ public final class Scenarios {
         check(why == null, "a new context: " + why);
         nativeInit(WIDTH, HEIGHT);
         double textures = number("reloadTextures");
-        check(textures >= 14 && number("reloadedTextures") == textures, "every texture is reloaded");
+        // Those the menu cannot draw are released: they are decoded again when brought back.
+        check(textures >= 14 && number("reloadedTextures") + number("releasedTextures") == textures
+                && number("reloadedTextures") > 0, "every texture held is reloaded");
         check(number("foregroundNotices") == 1, "event_come_to_foreground is seen once");
         System.out.printf("texture reload: %.1f ms for %d textures%n", number("reloadMs"), (long) textures);
         steps(10);
