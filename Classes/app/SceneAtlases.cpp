@@ -9,8 +9,9 @@
 
 namespace {
 
-// The menus' pictures and the planes shown in plane selection.
-constexpr const char* kMenuPictures[] = {"UI/UI.png", "UI/UI_2.png", "UI/UI_3.png", "player/Player.png"};
+// The main menu's pictures (its background is on UI_3) and the planes shown in plane selection.
+constexpr const char* kMainMenuPictures[] = {"UI/UI.png", "UI/UI_3.png", "player/Player.png"};
+constexpr const char* kBriefingPictures = "UI/UI_2.png";
 
 // The battle's, but for the maps: its HUD and panels are all on UI_3. The airport is on the first
 // map's atlas.
@@ -40,13 +41,19 @@ void keepOnly(const std::vector<std::string>& kept) {
 namespace sceneAtlases {
 
 void keepForLoading() {
-    std::vector<std::string> kept(std::begin(kMenuPictures), std::end(kMenuPictures));
+    std::vector<std::string> kept(std::begin(kMainMenuPictures), std::end(kMainMenuPictures));
     kept.emplace_back(kLoadingBackground);
     keepOnly(kept);
 }
 
+void keepForMainMenu() {
+    keepOnly({std::begin(kMainMenuPictures), std::end(kMainMenuPictures)});
+}
+
 void keepForMenus() {
-    keepOnly({std::begin(kMenuPictures), std::end(kMenuPictures)});
+    std::vector<std::string> kept(std::begin(kMainMenuPictures), std::end(kMainMenuPictures));
+    kept.emplace_back(kBriefingPictures);
+    keepOnly(kept);
 }
 
 void keepForBattle(int mapNumber) {

@@ -7,11 +7,12 @@
 namespace sceneAtlases {
 
 // Called as a scene enters (it is drawn from that step on; the scene it replaces no longer is).
-// The loading screen, before it queues the atlases: the menus' and its background. The others are
-// decoded and checked there, but not uploaded.
+// The loading screen, before it queues the atlases: the main menu's and its background. The
+// others are decoded and checked there, but not uploaded.
 void keepForLoading();
-// The menus a battle returns to (main menu, mission briefing); plane and level selection are
-// reached only from them.
+// The main menu with its pages, and plane selection (reached from it, and from level selection).
+void keepForMainMenu();
+// Level selection and the mission briefing, which add the briefings' atlas (level names too).
 void keepForMenus();
 // A battle on map `mapNumber` (1 to 4): the airport's atlas and that map's.
 void keepForBattle(int mapNumber);

@@ -1,6 +1,7 @@
 #include "menus/CLevelLayer.h"
 
 #include "app/Music.h"
+#include "app/SceneAtlases.h"
 #include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -12,6 +13,11 @@
 namespace {
 constexpr float kRowSpacing = 1.01f;
 }  // namespace
+
+void CLevelLayer::onEnter() {
+    sceneAtlases::keepForMenus();  // the level names are with the briefings
+    vx::Layer::onEnter();
+}
 
 bool CLevelLayer::init() {
     return init(*CGlobalData::getSingleton());

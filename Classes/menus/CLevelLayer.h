@@ -23,6 +23,7 @@ class CLevelLayer : public vx::Layer {
 
     bool init() override;  // over the shared game data
     bool init(CGlobalData& data);
+    void onEnter() override;
     void onBackKey() override;
 
     void addLevelUI(const std::string& name, vx::Menu* menu);

@@ -122,7 +122,7 @@ void CMainUILayer::buildPages() {
 }
 
 void CMainUILayer::onEnter() {
-    sceneAtlases::keepForMenus();
+    sceneAtlases::keepForMainMenu();
     vx::Layer::onEnter();
     RunSummary::setProvider(this, [this](SummaryFields& fields) {
         fields.add("menuIndex", menuIndex);

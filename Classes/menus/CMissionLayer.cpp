@@ -90,7 +90,7 @@ void CMissionLayer::saveSetCallback(vx::Node*) {
 
 // Unsaved changes stay behind: only Save stores them.
 void CMissionLayer::onEnter() {
-    sceneAtlases::keepForMenus();  // after a battle
+    sceneAtlases::keepForMenus();
     vx::Layer::onEnter();
 }
 

@@ -25,6 +25,7 @@
 #include "data/CGlobalData.h"
 #include "engine/Audio.h"
 #include "menus/CMainUIScene.h"
+#include "menus/CMissionScene.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/FrameCache.h"
@@ -250,7 +251,7 @@ TEST_F(ApplicationFlow, EachSceneHoldsOnlyTheAtlasesItDrawsAndTheNextGetsItsOwnB
     ASSERT_GE(stepUntil(menuSettled), 0);
     testing::internal::GetCapturedStderr();
 
-    const std::vector<std::string> menus = {"UI/UI.png", "UI/UI_2.png", "UI/UI_3.png", "player/Player.png"};
+    const std::vector<std::string> menus = {"UI/UI.png", "UI/UI_3.png", "player/Player.png"};
     const std::vector<std::string> battleOnly = {"army/Army.png",       "bullet/Bullet.png", "cloud/Cloud.png",
                                                  "effect/Effect.png",   "enemy/NPC_Plane.png", "item/Item.png",
                                                  "level/Level01.png"};
@@ -260,7 +261,8 @@ TEST_F(ApplicationFlow, EachSceneHoldsOnlyTheAtlasesItDrawsAndTheNextGetsItsOwnB
         EXPECT_TRUE(cache.isReleased(name)) << name;
         EXPECT_FALSE(uploadedSince(0, name.c_str())) << name << " uploaded for the menu";
     }
-    EXPECT_TRUE(cache.isReleased("MainBG.jpg"));  // the loading screen's own, gone with it
+    EXPECT_TRUE(cache.isReleased("MainBG.jpg"));   // the loading screen's own, gone with it
+    EXPECT_TRUE(cache.isReleased("UI/UI_2.png"));  // the briefings', until level selection
     vx::SpriteFrame* enemy = vx::FrameCache::shared().frame("NPC_Plane01_0001.png");
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->texture(), cache.get("enemy/NPC_Plane.png"));
@@ -282,21 +284,28 @@ TEST_F(ApplicationFlow, EachSceneHoldsOnlyTheAtlasesItDrawsAndTheNextGetsItsOwnB
                              "level/Level04.png"}) {
         EXPECT_TRUE(cache.isReleased(name)) << name;
     }
-    EXPECT_GT(std::count(forgotten.begin(), forgotten.end(), "UI/UI_2.png"), 0);
+    EXPECT_GT(std::count(forgotten.begin(), forgotten.end(), "UI/UI.png"), 0);
     EXPECT_FALSE(cache.isReleased("UI/UI_3.png"));  // the HUD's
     EXPECT_FALSE(cache.isReleased("player/Player.png"));
     EXPECT_EQ(enemy->texture(), cache.get("enemy/NPC_Plane.png"));
     for (int i = 0; i < 30; ++i) vx::Director::shared().step(kStep);
 
-    // Back to the main menu: its atlases come back before its first frame, the battle's go.
-    const std::size_t beforeMenu = uploads.size();
+    // Back to the briefing: its atlases come back before its first frame, the battle's go.
+    const std::size_t beforeBriefing = uploads.size();
+    vx::Director::shared().replaceScene(CMissionScene::create());
+    vx::Director::shared().step(kStep);
+    ASSERT_EQ(runningSceneName(), "CMissionScene");
+    EXPECT_TRUE(uploadedSince(beforeBriefing, "UI/UI.png"));
+    EXPECT_TRUE(uploadedSince(beforeBriefing, "UI/UI_2.png"));
+    for (const std::string& name : menus) EXPECT_FALSE(cache.isReleased(name)) << name;
+    EXPECT_FALSE(cache.isReleased("UI/UI_2.png"));
+    for (const std::string& name : battleOnly) EXPECT_TRUE(cache.isReleased(name)) << name;
+    // And on to the main menu, which draws no briefing.
     vx::Director::shared().replaceScene(CMainUIScene::create());
     vx::Director::shared().step(kStep);
     ASSERT_EQ(runningSceneName(), "CMainUIScene");
-    EXPECT_TRUE(uploadedSince(beforeMenu, "UI/UI.png"));
-    EXPECT_TRUE(uploadedSince(beforeMenu, "UI/UI_2.png"));
+    EXPECT_TRUE(cache.isReleased("UI/UI_2.png"));
     for (const std::string& name : menus) EXPECT_FALSE(cache.isReleased(name)) << name;
-    for (const std::string& name : battleOnly) EXPECT_TRUE(cache.isReleased(name)) << name;
     cache.setUploader({});
 }
 

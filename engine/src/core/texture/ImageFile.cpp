@@ -10,7 +10,8 @@
 
 namespace vx {
 
-DecodedImage decodeImageFile(const std::string& name, Budget budget) {
+DecodedImage decodeImageFile(const std::string& name, Budget budget,
+                             const std::function<void(std::size_t bytes)>& admit) {
     DecodedImage image;
     std::vector<unsigned char> bytes;
     if (!Resources::read(name, bytes, image.error)) return image;
@@ -31,6 +32,7 @@ DecodedImage decodeImageFile(const std::string& name, Budget budget) {
         image.error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + ": " + image.error;
         return image;
     }
+    if (admit) admit(static_cast<std::size_t>(w) * h * 4);
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!decoded) {
         image.error = std::string("cannot decode (") + stbi_failure_reason() + ")";

@@ -85,15 +85,7 @@ void ImageLoaderThread::waitIdle() {
         // The workers wait for results to be taken, and the caller takes none while it waits here:
         // it decodes what is left itself.
         if (!jobs_.empty() && !mayStartDecode() && busy_ == 0) {
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            ++busy_;
-            lock.unlock();
-            Result result{job.id, decodeImageFile(job.file)};
-            lock.lock();
-            finished_.push_back(std::move(result));
-            --busy_;
-            finishedOne_.notify_all();
+            decodeNext(lock);
             continue;
         }
         finishedOne_.wait(lock);
@@ -105,16 +97,31 @@ void ImageLoaderThread::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || mayStartDecode(); });
         if (stopping_) break;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        ++busy_;
-        lock.unlock();
-        Result result{job.id, decodeImageFile(job.file)};
-        lock.lock();
-        finished_.push_back(std::move(result));
-        --busy_;
-        finishedOne_.notify_all();
+        decodeNext(lock);
     }
+    finishedOne_.notify_all();
+}
+
+void ImageLoaderThread::decodeNext(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++busy_;
+    lock.unlock();
+    std::size_t admitted = 0;
+    Result result{job.id, decodeImageFile(job.file, Budget::Counted, [&](std::size_t bytes) {
+                      // Decodes under way always finish, so this wait always ends.
+                      std::unique_lock admit(mutex_);
+                      admitted_.wait(admit, [&] {
+                          return decodingBytes_ == 0 || decodingBytes_ + bytes <= kDecodingBytes;
+                      });
+                      decodingBytes_ += bytes;
+                      admitted = bytes;
+                  })};
+    lock.lock();
+    decodingBytes_ -= admitted;
+    finished_.push_back(std::move(result));
+    --busy_;
+    admitted_.notify_all();
     finishedOne_.notify_all();
 }
 

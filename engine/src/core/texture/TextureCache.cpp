@@ -24,12 +24,17 @@ void reportLoadFailure(const std::string& name, const std::string& reason) {
     logFormat("vx: %s", loadFailureMessage(name, reason).c_str());
 }
 
-// Decodes `names` again a few at a time, each result handed to `take(index, image)` (which uploads
-// it and drops its pixels) before the next few decode: what is decoded at once stays bounded.
+// Decodes `textures` again a few at a time (as many as the loader would decode side by side), each
+// result handed to `take(index, image)` (which uploads it and drops its pixels) before the next few
+// decode: what is decoded at once stays bounded.
 template <class Take>
-void decodeAgainBounded(const std::vector<std::string>& names, Take take) {
-    for (std::size_t first = 0; first < names.size(); first += kDecodesInFlight) {
-        const std::size_t end = std::min(names.size(), first + kDecodesInFlight);
+void decodeAgainBounded(const std::vector<std::string>& names, const std::vector<std::size_t>& bytes, Take take) {
+    for (std::size_t first = 0, end = 0; first < names.size(); first = end) {
+        std::size_t together = bytes[first];
+        for (end = first + 1; end < names.size() && end - first < kDecodesInFlight &&
+                              together + bytes[end] <= kDecodingBytes;
+             ++end)
+            together += bytes[end];
         std::vector<DecodedImage> images =
             decodeImageFilesAgain(std::vector<std::string>(names.begin() + first, names.begin() + end));
         for (std::size_t i = first; i < end; ++i) take(i, images[i - first]);
@@ -139,8 +144,12 @@ void TextureCache::restore(const std::vector<std::string>& requested) {
             textures.push_back(texture);
     }
     std::vector<std::string> names;
-    for (const Texture* texture : textures) names.push_back(texture->path_);
-    decodeAgainBounded(names, [&](std::size_t i, DecodedImage& image) {
+    std::vector<std::size_t> bytes;
+    for (const Texture* texture : textures) {
+        names.push_back(texture->path_);
+        bytes.push_back(static_cast<std::size_t>(texture->width_) * texture->height_ * 4);
+    }
+    decodeAgainBounded(names, bytes, [&](std::size_t i, DecodedImage& image) {
         Texture& texture = *textures[i];
         if (!image.ok() || image.width != texture.width_ || image.height != texture.height_) {
             // Left released: a draw tries again, and draws nothing if it cannot.
@@ -279,13 +288,15 @@ void TextureCache::stopLoader() {
 void TextureCache::reloadAll() {
     std::vector<Texture*> textures;
     std::vector<std::string> names;
+    std::vector<std::size_t> bytes;
     for (auto& [name, texture] : textures_) {
         if (texture->released_) continue;  // decoded when it is brought back
         textures.push_back(texture.get());
         names.push_back(name);
+        bytes.push_back(static_cast<std::size_t>(texture->width_) * texture->height_ * 4);
     }
     lastReloadCount_ = 0;
-    decodeAgainBounded(names, [&](std::size_t i, DecodedImage& image) {
+    decodeAgainBounded(names, bytes, [&](std::size_t i, DecodedImage& image) {
         Texture& texture = *textures[i];
         if (!image.ok()) {
             // Keep the pixels we have: a picture that vanished from disk must not blank the screen.

@@ -52,9 +52,12 @@ class ImageLoaderThread {
     static std::size_t workerLimit();
     // A worker may take the next job: one is queued and fewer than kDecodesInFlight are held.
     bool mayStartDecode() const;
+    // Decodes the first queued job unlocked, its result joining the finished ones; `lock` holds mutex_.
+    void decodeNext(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
-    std::condition_variable wake_, finishedOne_;
+    std::condition_variable wake_, finishedOne_, admitted_;
+    std::size_t decodingBytes_ = 0;  // of the pictures decoding now
     std::deque<Job> jobs_;
     std::vector<Result> finished_;
     int busy_ = 0;  // workers decoding now
