@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
 
     SessionOptions options;
     options.headless = true;
-    options.frames = 1L << 40;
+    options.frames = std::numeric_limits<long>::max();  // no end but the pilot's own: long is 32 bits on 32-bit ARM
     options.seed = o.seed;
     options.battleLevel = o.soakHours > 0 ? 7 : o.level;
     options.battlePlane = o.plane;
