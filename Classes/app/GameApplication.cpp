@@ -5,6 +5,7 @@
 #include "engine/Notices.h"
 
 #include "app/Music.h"
+#include "app/SaveNotice.h"
 #include "app/StartScene.h"
 
 namespace {
@@ -32,6 +33,7 @@ bool GameApplication::launch() {
     director.setDesignSize({kDesignWidth, kDesignHeight});
     director.setAnimationInterval(kFrameSeconds);
     director.runWithScene(StartScene::scene());
+    director.setOverlay(SaveNotice::create());
     return true;
 }
 

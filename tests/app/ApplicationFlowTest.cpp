@@ -81,6 +81,8 @@ class ApplicationFlow : public testing::Test {
                        testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(profileDir_);
         vx::Store::shared().setPath((profileDir_ / "profile.xml").string());
+        // Each test's game reads its own profile, as a fresh process would.
+        CGlobalData::readAfresh();
     }
 
     void TearDown() override {
@@ -397,6 +399,58 @@ TEST_F(ApplicationFlow, AnAtlasThatCannotBeUsedEndsTheStartNamingItAndWhy) {
     hostRendererInitialised(480, 800);
     ASSERT_GE(stepUntil(menuSettled), 0);
     EXPECT_EQ(hostStartProblem(), "");
+}
+
+// A save that cannot reach the disk used to be told on stderr only; the player saw nothing.
+TEST_F(ApplicationFlow, ProgressThatCannotBeSavedIsToldOnScreen) {
+    enum class Fault { None, FolderAtThePath, FileInsteadOfFolder, AnotherGameHoldsIt };
+    struct Case {
+        const char* what;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"a sound profile", Fault::None},
+        {"a folder at the profile's path", Fault::FolderAtThePath},
+        {"a file where the profile's folder should be (as a read-only or full disk fails)",
+         Fault::FileInsteadOfFolder},
+        {"another running game holds the profile", Fault::AnotherGameHoldsIt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::filesystem::path profile = profileDir_ / "profile.xml";
+        vx::Store other(vx::Store::Sharing::Exclusive);
+        switch (c.fault) {
+            case Fault::None:
+                break;
+            case Fault::FolderAtThePath:
+                std::filesystem::create_directories(profile);
+                break;
+            case Fault::FileInsteadOfFolder:
+                std::ofstream(profileDir_ / "blocker") << "a file";
+                profile = profileDir_ / "blocker" / "profile.xml";
+                break;
+            case Fault::AnotherGameHoldsIt:
+                other.setPath(profile.string());
+                other.setInt("held", 1);
+                ASSERT_TRUE(other.flush());
+                break;
+        }
+        vx::Store::shared().setPath(profile.string());
+        testing::internal::CaptureStderr();
+        hostRendererInitialised(480, 800);
+        ASSERT_GE(stepUntil(menuSettled), 0);
+        for (int i = 0; i < 5; ++i) vx::Director::shared().step(kStep);
+        testing::internal::GetCapturedStderr();
+
+        std::size_t noticeQuads = 0;
+        const vx::DrawList drawn = frame();
+        for (const vx::Quad& quad : drawn.quads()) {
+            noticeQuads += quad.texture && quad.texture->path() == "UI/EN_NotSaving.png";
+        }
+        EXPECT_EQ(noticeQuads, c.fault == Fault::None ? 0u : 1u);
+    }
 }
 
 TEST_F(ApplicationFlow, TheBackgroundDuringTheFadeResumesExactlyWhereItWas) {

@@ -281,6 +281,9 @@ inline constexpr LooseFile kLooseFiles[] = {
     {"icon/vantorix-64.png", 64, 64},
     {"icon/vantorix-128.png", 128, 128},
     {"icon/vantorix-256.png", 256, 256},
+    // The line over every screen while the player's progress cannot be saved; clear of the pause button.
+    {"UI/EN_NotSaving.png", 360, 30},
+    {"UI/CN_NotSaving.png", 360, 30},
 };
 
 inline constexpr SoundSpec kSounds[] = {

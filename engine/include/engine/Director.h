@@ -8,6 +8,7 @@
 
 namespace vx {
 
+class Node;
 class Scene;
 
 // Owns the running scene and advances the game one fixed step at a time. Single-threaded: every
@@ -60,6 +61,12 @@ public:
     void end();
     bool hasEnded() const { return ended_; }
 
+    // A node drawn over every scene and fade, in design points, whatever scene runs (a notice the
+    // player must see anywhere). It runs like a scene's node (its functions are scheduled, its
+    // actions play) and stays until replaced, reset() or the end. Null removes it.
+    void setOverlay(Node* node);
+    Node* overlay() const { return overlay_; }
+
     // --- Frame --------------------------------------------------------------------------------
     // One fixed step: scene change, scheduled functions, actions, texture completions, notices,
     // then the autorelease pool. Does nothing while the frame loop is stopped.
@@ -86,6 +93,7 @@ private:
     int language_ = 0;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
+    Node* overlay_ = nullptr;
     Transition* transition_ = nullptr;
     bool paused_ = false;
     bool animating_ = true;

@@ -65,6 +65,10 @@ class Store {
     // True while another running game holds the profile (exclusive stores only), or while the path
     // ends at something that is not a regular file.
     bool isReadOnly();
+    // True while what the player does is not reaching the disk: another game holds the profile, the
+    // path ends at no regular file, or the last save failed (a read-only folder, a full disk) and
+    // no later one has succeeded. False before the profile is first used. Cheap: a frame may ask.
+    bool savesFail();
 
     // How values sit in memory and in the file; public so the file format code can share it.
     enum class Type { Int, Bool, Float };

@@ -93,8 +93,17 @@ void run(const std::string& out) {
     jobs.push_back([&out] { writePng(paintNumberFont(11, 14), out + "/" + kLooseFiles[1].path); });
     jobs.push_back([&out] { writePng(paintNumberFont(15, 19), out + "/" + kLooseFiles[2].path); });
     for (size_t i = 3; i < std::size(kLooseFiles); ++i) {
-        jobs.push_back(
-            [&out, i] { writePng(paintIcon(kLooseFiles[i].width), out + "/" + kLooseFiles[i].path); });
+        const std::string path = kLooseFiles[i].path;
+        if (path.starts_with("icon/")) {
+            jobs.push_back(
+                [&out, i] { writePng(paintIcon(kLooseFiles[i].width), out + "/" + kLooseFiles[i].path); });
+        } else {
+            const int lang = path.find("/CN_") != std::string::npos ? 1 : 0;
+            jobs.push_back([&out, i, lang] {
+                writePng(paintNotSavingLine(kLooseFiles[i].width, kLooseFiles[i].height, lang),
+                         out + "/" + kLooseFiles[i].path);
+            });
+        }
     }
 
     std::atomic<size_t> next{0};

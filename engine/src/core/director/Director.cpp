@@ -118,6 +118,21 @@ void Director::end() {
     dropPendingScene();
     dismiss(running_);
     running_ = nullptr;
+    setOverlay(nullptr);
+}
+
+void Director::setOverlay(Node* node) {
+    if (node == overlay_) return;
+    if (node) {
+        node->retain();
+        node->onEnter();
+    }
+    if (overlay_) {
+        if (overlay_->isRunning()) overlay_->onExit();
+        overlay_->cleanup();
+        overlay_->release();
+    }
+    overlay_ = node;
 }
 
 void Director::applyPendingScene() {
@@ -174,9 +189,11 @@ void Director::draw(DrawList& list) const {
         fade.color = {0, 0, 0, static_cast<uint8_t>(transition_->blackness() * 255.0f + 0.5f)};
         list.add(fade);
     }
+    if (overlay_) overlay_->visit(list, Affine{});
 }
 
 void Director::reset() {
+    setOverlay(nullptr);
     Scheduler::shared().clear();
     ActionManager::shared().clear();
     InputDispatcher::shared().clear();

@@ -254,6 +254,10 @@ bool Store::isReadOnly() {
     return readOnly_;
 }
 
+bool Store::savesFail() {
+    return loaded_ && (readOnly_ || worker_->lastSaveFailed());
+}
+
 unsigned long long Store::handOver() {
     ensureLoaded();
     if (readOnly_) return 0;

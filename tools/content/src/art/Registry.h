@@ -39,5 +39,7 @@ void drawTitleEmblem(cairo_t* cr);
 Image paintTitleBackground();  // "MainBG.jpg", the loading screen
 Image paintNumberFont(int glyphWidth, int glyphHeight);
 Image paintIcon(int size);  // the program's icon, size x size pixels
+// "UI/EN_NotSaving.png" and "UI/CN_NotSaving.png": progress is not being saved.
+Image paintNotSavingLine(int w, int h, int lang);
 
 }  // namespace vx::content

@@ -14,6 +14,7 @@ struct Words {
 
 namespace words {
 inline constexpr Words kNewGame{"NEW GAME", "开始游戏"};
+inline constexpr Words kNotSaving{"PROGRESS IS NOT BEING SAVED", "游戏进度无法保存"};
 inline constexpr Words kHighScores{"HIGH SCORES", "最高纪录"};
 inline constexpr Words kOptions{"OPTIONS", "游戏设置"};
 inline constexpr Words kHelp{"HELP", "游戏帮助"};

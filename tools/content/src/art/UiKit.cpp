@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Layout.h"
+#include "art/Registry.h"
 
 namespace vx::content {
 
@@ -108,6 +109,22 @@ void label(cairo_t* cr, const std::string& text, int lang, double size, double x
     style.outlineWidth = 2;
     style.shadow = false;
     letter(cr, text, fontForLanguage(lang), size, x, cy, align, style);
+}
+
+// A dark strip with a warm edge, so that it reads over any screen, sky or menu.
+Image paintNotSavingLine(int w, int h, int lang) {
+    Image image(w, h);
+    Pen cr(image);
+    roundedRect(cr, 1, 1, w - 2, h - 2, h / 2.0 - 1);
+    setColor(cr, hex(0x140A06, 0.82));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0xFFB43C, 0.9));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const std::string text = words::kNotSaving.in(lang);
+    const double size = fitText(cr, text, fontForLanguage(lang), h * 0.6, w - h);
+    label(cr, text, lang, size, w / 2.0, h / 2.0, Align::Centre, hex(0xFFF4D8), hex(0xFFC86A));
+    return image;
 }
 
 }  // namespace vx::content
