@@ -136,12 +136,8 @@ cc -O2 -shared -fPIC -o "$work/frames.so" "$work/frames.c" -ldl -pthread
 
 # The game opens as tall as the screen allows, less room for a title bar: 850 rows make its window
 # the design size, 480 x 800 (the peer keeps its 640 x 480).
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x850x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
+. bench/xvfb.sh
+start_xvfb
 [ -n "$threads" ] && export LP_NUM_THREADS=$threads
 
 # run NAME NOFILL COMMAND...: one timed run; its figures land in $work/NAME.$round, what it wrote on

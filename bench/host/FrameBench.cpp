@@ -11,11 +11,8 @@
 #include "RunningBattle.h"
 #include "app/GameApplication.h"
 #include "battle/CGameLayer.h"
-#include "battle/CGameScene.h"
-#include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
-#include "engine/Random.h"
 
 namespace {
 
@@ -41,12 +38,8 @@ BENCHMARK(BM_MainMenuStepAndDrawList);
 // tells the share of timed frames that were battle or boss fight.
 void BM_BattleStepAndDrawList(benchmark::State& state) {
     startBenchGame();
-    vx::Random::seed(1);
-    CGlobalData* data = CGlobalData::getSingleton();
-    data->setSelectedPlayerID(0);
-    data->setLevelID(0);
+    enterLevelOneBattle();
     vx::Director& director = vx::Director::shared();
-    director.replaceScene(CGameScene::create());
     pilot::ReactivePilot pilot{pilot::Style{}};
     pilot::BattleReader reader;
     pilot::BattleView view;
@@ -77,7 +70,8 @@ void BM_BattleStepAndDrawList(benchmark::State& state) {
         quads += list.size();
     }
     state.counters["quads"] = static_cast<double>(quads) / static_cast<double>(state.iterations());
-    state.counters["gameplay_share"] = static_cast<double>(gameplay) / static_cast<double>(state.iterations());
+    state.counters["gameplay_share"] =
+        static_cast<double>(gameplay) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleStepAndDrawList)->Iterations(6000);
 

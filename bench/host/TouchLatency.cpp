@@ -14,12 +14,9 @@
 #include "RunningBattle.h"
 #include "app/GameApplication.h"
 #include "battle/CGameLayer.h"
-#include "battle/CGameScene.h"
-#include "data/CGlobalData.h"
 #include "engine/Director.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Texture.h"
 #include "player/CPlayerSprite.h"
 
@@ -46,12 +43,8 @@ bool planeCentre(const vx::DrawList& list, const vx::Texture* planes, vx::Vec2& 
 // Displayed frames from each touch to the first that shows the plane moved, drawing after every
 // `drawEvery` steps.
 std::vector<int> latencies(int drawEvery) {
-    vx::Random::seed(1);
-    CGlobalData* data = CGlobalData::getSingleton();
-    data->setSelectedPlayerID(0);
-    data->setLevelID(0);
+    enterLevelOneBattle();
     vx::Director& director = vx::Director::shared();
-    director.replaceScene(CGameScene::create());
     for (int i = 0; i < 240; ++i) director.step(kStep);  // the plane has flown in
     const vx::Texture* planes = vx::TextureCache::shared().get("player/Player.png");
     vx::DrawList list;
@@ -96,8 +89,8 @@ void report(const char* what, std::vector<int> frames) {
     }
     std::sort(frames.begin(), frames.end());
     const long next = std::count(frames.begin(), frames.end(), 1);
-    std::printf("%s: %zu touches, median %d displayed frame(s), worst %d, %ld shown on the next frame\n", what,
-                frames.size(), frames[frames.size() / 2], frames.back(), next);
+    std::printf("%s: %zu touches, median %d displayed frame(s), worst %d, %ld shown on the next frame\n",
+                what, frames.size(), frames[frames.size() / 2], frames.back(), next);
 }
 
 }  // namespace
