@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 namespace vx::portable {
 
@@ -20,36 +19,45 @@ constexpr double kTwoPi = 6.28318530717958647692;
 // below 2 pi by fmod, which is exact (the result is deterministic, if not the true sine).
 constexpr double kLargestReduced = 524288.0;
 
+// A series in z = x^2 by Horner's rule, highest coefficient first: c[0] z^n + ... + c[n].
+template <std::size_t N>
+double series(const double (&c)[N], double z) {
+    double p = c[0];
+    for (std::size_t i = 1; i < N; ++i) p = c[i] + z * p;
+    return p;
+}
+
 // Taylor series about 0, enough terms that on [-pi/4, pi/4] the error is below double's own.
+constexpr double kSinSeries[] = {1.0 / 355687428096000.0,
+                                 -1.0 / 1307674368000.0,
+                                 1.0 / 6227020800.0,
+                                 -1.0 / 39916800.0,
+                                 1.0 / 362880.0,
+                                 -1.0 / 5040.0,
+                                 1.0 / 120.0,
+                                 -1.0 / 6.0,
+                                 1.0};
+constexpr double kCosSeries[] = {1.0 / 20922789888000.0,
+                                 -1.0 / 87178291200.0,
+                                 1.0 / 479001600.0,
+                                 -1.0 / 3628800.0,
+                                 1.0 / 40320.0,
+                                 -1.0 / 720.0,
+                                 1.0 / 24.0,
+                                 -1.0 / 2.0,
+                                 1.0};
+
 double sinKernel(double r) {
-    const double z = r * r;
-    const double p =
-        1.0 + z * (-1.0 / 6.0 +
-                   z * (1.0 / 120.0 +
-                        z * (-1.0 / 5040.0 +
-                             z * (1.0 / 362880.0 +
-                                  z * (-1.0 / 39916800.0 +
-                                       z * (1.0 / 6227020800.0 +
-                                            z * (-1.0 / 1307674368000.0 + z * (1.0 / 355687428096000.0))))))));
-    return r * p;
+    return r * series(kSinSeries, r * r);
 }
 
 double cosKernel(double r) {
-    const double z = r * r;
-    return 1.0 +
-           z * (-1.0 / 2.0 +
-                z * (1.0 / 24.0 +
-                     z * (-1.0 / 720.0 +
-                          z * (1.0 / 40320.0 +
-                               z * (-1.0 / 3628800.0 +
-                                    z * (1.0 / 479001600.0 +
-                                         z * (-1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
+    return series(kCosSeries, r * r);
 }
 
-// atan t = t (1 - t^2/3 + t^4/5 - ...), highest term first; at t = 0.2 the 13th term is below
-// double's precision.
-constexpr double kAtanSeries[] = {1.0 / 25.0,  -1.0 / 23.0, 1.0 / 21.0, -1.0 / 19.0, 1.0 / 17.0,
-                                  -1.0 / 15.0, 1.0 / 13.0,  -1.0 / 11.0, 1.0 / 9.0,  -1.0 / 7.0,
+// atan t = t (1 - t^2/3 + t^4/5 - ...); at t = 0.2 the 13th term is below double's precision.
+constexpr double kAtanSeries[] = {1.0 / 25.0,  -1.0 / 23.0, 1.0 / 21.0,  -1.0 / 19.0, 1.0 / 17.0,
+                                  -1.0 / 15.0, 1.0 / 13.0,  -1.0 / 11.0, 1.0 / 9.0,   -1.0 / 7.0,
                                   1.0 / 5.0,   -1.0 / 3.0,  1.0};
 
 // x = k pi/2 + r with |r| <= pi/4 (a hair more at the ends); quadrant is k mod 4.
@@ -69,19 +77,27 @@ Reduced reduce(float radians) {
 
 double sinOf(const Reduced& a) {
     switch (a.quadrant) {
-        case 0: return sinKernel(a.r);
-        case 1: return cosKernel(a.r);
-        case 2: return -sinKernel(a.r);
-        default: return -cosKernel(a.r);
+        case 0:
+            return sinKernel(a.r);
+        case 1:
+            return cosKernel(a.r);
+        case 2:
+            return -sinKernel(a.r);
+        default:
+            return -cosKernel(a.r);
     }
 }
 
 double cosOf(const Reduced& a) {
     switch (a.quadrant) {
-        case 0: return cosKernel(a.r);
-        case 1: return -sinKernel(a.r);
-        case 2: return -cosKernel(a.r);
-        default: return sinKernel(a.r);
+        case 0:
+            return cosKernel(a.r);
+        case 1:
+            return -sinKernel(a.r);
+        case 2:
+            return -cosKernel(a.r);
+        default:
+            return sinKernel(a.r);
     }
 }
 
@@ -111,10 +127,7 @@ float atan(float x) {
     // Halve the angle twice, atan(t) = 2 atan(t / (1 + sqrt(1 + t^2))): |t| <= tan(pi/16) after.
     t = t / (1.0 + std::sqrt(1.0 + t * t));
     t = t / (1.0 + std::sqrt(1.0 + t * t));
-    const double z = t * t;
-    double series = kAtanSeries[0];
-    for (std::size_t i = 1; i < std::size(kAtanSeries); ++i) series = kAtanSeries[i] + z * series;
-    double a = 4.0 * t * series;
+    double a = 4.0 * t * series(kAtanSeries, t * t);
     if (inverted) a = kHalfPi - a;
     return static_cast<float>(std::signbit(x) ? -a : a);
 }
